@@ -1,0 +1,32 @@
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QLocale>
+
+#include <clocale>
+
+namespace gui
+{
+
+const char* const StartUp::ApplicationVersion = "2.1.1";
+
+void StartUp::ApplyApplicationNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvalis d.o.o."));
+    QCoreApplication::setApplicationName(QStringLiteral("Facetra"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ApplicationVersion));
+}
+
+void StartUp::ApplyCLocale()
+{
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(QLocale(QLocale::C, QLocale::AnyCountry));
+}
+
+bool StartUp::RegisterApplicationFont()
+{
+    return QFontDatabase::addApplicationFont(QStringLiteral(":Fonts/CertaSans")) >= 0;
+}
+
+} // namespace gui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QCoreApplication;
+
+namespace gui
+{
+
+// The process-wide settings made once at start-up, shared by the editor, the
+// command-line tool and the tests so that all three behave alike.
+class StartUp
+{
+public:
+    static const char* const ApplicationVersion;
+
+    // Organisation, application name and version: these name the settings store.
+    static void ApplyApplicationNames();
+    // Numbers are written and parsed with a point and no grouping everywhere.
+    static void ApplyCLocale();
+    // Registers ":Fonts/CertaSans"; false when the resource cannot be loaded.
+    static bool RegisterApplicationFont();
+};
+
+} // namespace gui
