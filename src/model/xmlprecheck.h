@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace gui
+{
+
+// A streaming scan of a project document made before any DOM is built. The toolkit's DOM
+// parser recurses once per nesting level and expands internal entities without a bound, so a
+// small hostile file could overflow the stack or stall the editor; this scan refuses such
+// documents while using constant stack and memory per level. Real projects are a few levels
+// deep and a few megabytes at most, far below the limits.
+class XmlPreCheck
+{
+public:
+    enum Outcome
+    {
+        ocPassed,    // safe to hand to the DOM parser
+        ocMalformed, // not well-formed; line, column and message tell where
+        ocRefused    // well-formed or not, too hostile to parse further
+    };
+
+    struct Limits
+    {
+        qint64 maxBytes = 32 * 1024 * 1024;
+        int maxDepth = 256;
+    };
+
+    struct Result
+    {
+        Outcome outcome = ocPassed;
+        int line = 0;
+        int column = 0;
+        QString message;
+
+        bool Passed() const { return outcome == ocPassed; }
+    };
+
+    static Result Check(const QByteArray& bytes);
+    static Result Check(const QByteArray& bytes, const Limits& limits);
+};
+
+} // namespace gui
