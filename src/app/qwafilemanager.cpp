@@ -1,0 +1,214 @@
+#include "qwafilemanager.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace gui
+{
+namespace webass
+{
+
+namespace
+{
+
+const char* const PathKey = "FileManagers/path";
+const char* const ScreenshotKey = "FileManagers/screenshot";
+
+QWAFileManager::FileDialog& OpenDialogHook()
+{
+    static QWAFileManager::FileDialog hook;
+    return hook;
+}
+
+QWAFileManager::FileDialog& SaveDialogHook()
+{
+    static QWAFileManager::FileDialog hook;
+    return hook;
+}
+
+// Keys and values end up inside single-quoted script strings; a quote, backslash or line break
+// in them must not end the string early and turn the rest into script. Plain text is unchanged.
+QString ScriptString(const QString& rqs)
+{
+    QString qsOut;
+    qsOut.reserve(rqs.size());
+    for (const QChar c : rqs)
+    {
+        switch (c.unicode())
+        {
+        case '\\': qsOut += QLatin1String("\\\\"); break;
+        case '\'': qsOut += QLatin1String("\\'"); break;
+        case '\n': qsOut += QLatin1String("\\n"); break;
+        case '\r': qsOut += QLatin1String("\\r"); break;
+        case 0x2028: qsOut += QLatin1String("\\u2028"); break;
+        case 0x2029: qsOut += QLatin1String("\\u2029"); break;
+        default: qsOut += c; break;
+        }
+    }
+    return qsOut;
+}
+
+} // namespace
+
+QWAFileManager::QWAFileManager(QWidget* pParent) : QWidget(pParent)
+{
+    hide();
+}
+
+void QWAFileManager::SetOpenDialog(FileDialog dialog)
+{
+    OpenDialogHook() = std::move(dialog);
+}
+
+void QWAFileManager::SetSaveDialog(FileDialog dialog)
+{
+    SaveDialogHook() = std::move(dialog);
+}
+
+QString QWAFileManager::ChooseOpenName(const QString& rqsCaption, const QString& rqsStart,
+                                       const QString& rqsFilter)
+{
+    if (OpenDialogHook())
+        return OpenDialogHook()(rqsCaption, rqsStart, rqsFilter);
+    return QFileDialog::getOpenFileName(nullptr, rqsCaption, rqsStart, rqsFilter);
+}
+
+QString QWAFileManager::ChooseSaveName(const QString& rqsCaption, const QString& rqsStart,
+                                       const QString& rqsFilter)
+{
+    if (SaveDialogHook())
+        return SaveDialogHook()(rqsCaption, rqsStart, rqsFilter);
+    return QFileDialog::getSaveFileName(nullptr, rqsCaption, rqsStart, rqsFilter);
+}
+
+QString QWAFileManager::OpenFile(const QString& rqsFilter)
+{
+    const QString qsStart = Value(QLatin1String(PathKey), QDir::homePath());
+    const QString qsName = ChooseOpenName(QStringLiteral("Open"), qsStart, rqsFilter);
+    if (!qsName.isEmpty())
+        SetValue(QLatin1String(PathKey), qsName);
+    return qsName;
+}
+
+bool QWAFileManager::SaveAs(const QByteArray& rBytes, const QString& rqsExtension,
+                            const QString& rqsSuggested, const QString& rqsFilter)
+{
+    const QString qsName = ChooseSaveName(QStringLiteral("Save As"), rqsSuggested, rqsFilter);
+    if (qsName.isEmpty())
+        return false;
+    return WriteFile(WithExtension(qsName, rqsExtension), rBytes);
+}
+
+bool QWAFileManager::Save(const QByteArray& rBytes, const QString& rqsFileName,
+                          const QString& rqsExtension, const QString& rqsFilter, bool bNew)
+{
+    if (bNew)
+    {
+        const QString qsSuggested = Value(QLatin1String(PathKey), QDir::homePath()) + "/" +
+                                    WithExtension(rqsFileName, rqsExtension);
+        return SaveAs(rBytes, rqsExtension, qsSuggested, rqsFilter);
+    }
+    if (QFileInfo::exists(rqsFileName))
+        return WriteFile(WithExtension(rqsFileName, rqsExtension), rBytes);
+
+    // The file vanished since it was opened or saved: saving nothing in silence would let the
+    // user believe the work is safe, so say so and let them choose where it goes.
+    qWarning() << "File is not new but can not find it at the specified location.";
+    emit StatusMessage(
+        QStringLiteral("Could not find '%1'. Choose where to save the project.").arg(rqsFileName));
+    return SaveAs(rBytes, rqsExtension, WithExtension(rqsFileName, rqsExtension), rqsFilter);
+}
+
+bool QWAFileManager::SaveImage(const QPixmap& rPixmap, const QString& rqsExtension,
+                               const QString& rqsBaseName, const QString& rqsFolder)
+{
+    const QString qsFolder =
+        rqsFolder.isEmpty() ? Value(QLatin1String(ScreenshotKey), QDir::homePath()) : rqsFolder;
+    const QString qsStart = qsFolder + "/" + rqsBaseName + "." + rqsExtension;
+    const QString qsFilter =
+        QStringLiteral("%1 Files (*.%2);;All Files (*)").arg(rqsExtension.toUpper(), rqsExtension);
+    const QString qsName = ChooseSaveName(QStringLiteral("Save File As"), qsStart, qsFilter);
+    if (qsName.isEmpty())
+        return false;
+
+    QSaveFile file(qsName);
+    const QByteArray format = rqsExtension.toLatin1();
+    if (!file.open(QIODevice::WriteOnly) || !rPixmap.save(&file, format.constData()) ||
+        !file.commit())
+    {
+        qWarning() << "Failed to save image" << qsName << file.errorString();
+        emit StatusMessage(QStringLiteral("Failed to save '%1'.").arg(qsName));
+        return false;
+    }
+    // The folder is remembered, so the next screenshot is proposed beside this one.
+    SetValue(QLatin1String(ScreenshotKey), QFileInfo(qsName).absolutePath());
+    return true;
+}
+
+bool QWAFileManager::WriteFile(const QString& rqsFileName, const QByteArray& rBytes)
+{
+    QSaveFile file(rqsFileName);
+    bool bDone = file.open(QIODevice::WriteOnly);
+    if (bDone)
+        bDone = file.write(rBytes) == rBytes.size();
+    if (bDone)
+        bDone = file.commit();
+    else
+        file.cancelWriting();
+    if (!bDone)
+    {
+        qWarning() << "Failed to write" << rqsFileName << file.errorString();
+        emit StatusMessage(QStringLiteral("Failed to save '%1'.").arg(rqsFileName));
+        return false;
+    }
+    emit FileSavedAs(rqsFileName);
+    return true;
+}
+
+bool QWAFileManager::ReadFile(const QString& rqsFileName, QByteArray* pBytes)
+{
+    QFile file(rqsFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *pBytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+QString QWAFileManager::WithExtension(const QString& rqsFileName, const QString& rqsExtension)
+{
+    const QString qsSuffix = "." + rqsExtension;
+    if (rqsFileName.endsWith(qsSuffix, Qt::CaseSensitive))
+        return rqsFileName;
+    return rqsFileName + qsSuffix;
+}
+
+void QWAFileManager::SetValue(const QString& rqsKey, const QString& rqsValue)
+{
+    QSettings().setValue(rqsKey, rqsValue);
+}
+
+QString QWAFileManager::Value(const QString& rqsKey, const QString& rqsDefault)
+{
+    return QSettings().value(rqsKey, rqsDefault).toString();
+}
+
+QString QWAFileManager::SetItemScript(const QString& rqsKey, const QString& rqsValue)
+{
+    return QStringLiteral("localStorage.setItem('%1', '%2');")
+        .arg(ScriptString(rqsKey), ScriptString(rqsValue));
+}
+
+QString QWAFileManager::GetItemScript(const QString& rqsKey, const QString& rqsDefault)
+{
+    return QStringLiteral("(function() {var val = localStorage.getItem('%1'); if (val == null) "
+                          "return '%2'; else return val; }());")
+        .arg(ScriptString(rqsKey), ScriptString(rqsDefault));
+}
+
+} // namespace webass
+} // namespace gui
