@@ -1,10 +1,12 @@
 #include "mainwindow.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDomDocument>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSettings>
@@ -14,7 +16,13 @@
 
 #include <iterator>
 
+#include "app/dialogabout.h"
+#include "app/dialoginstrument.h"
+#include "app/dialognew.h"
+#include "app/dialogunitgroup.h"
+#include "app/qwafilemanager.h"
 #include "model/abstractmodel.h"
+#include "model/projectdocument.h"
 #include "scene/widgetcentral.h"
 
 namespace gui
@@ -398,35 +406,118 @@ void MainWindow::OnNew()
             m_pDialogNew->hide();
         return;
     }
-    m_pActionNew->setChecked(false);
-    ShowUnavailable(QStringLiteral("Creating a project"));
+    auto* pDialog = new DialogNew;
+    connect(pDialog, &QDialog::finished, this, &MainWindow::OnNewFinished);
+    m_pDialogNew = pDialog;
+    pDialog->show();
 }
 
-void MainWindow::OnNewFinished(int /*iResult*/)
+void MainWindow::OnNewFinished(int iResult)
 {
+    const auto* pDialog = qobject_cast<const DialogNew*>(m_pDialogNew.data());
+    if (iResult == QDialog::Accepted && pDialog)
+    {
+        const vexa::Instrument instrument = pDialog->SelectedInstrument();
+        const QString qsName = pDialog->ProjectName();
+        CloseProject();
+        if (StartProject(instrument, qsName))
+            m_pModel->SetNew(true);
+    }
     m_pActionNew->setChecked(false);
 }
 
 void MainWindow::OnOpen()
 {
-    ShowUnavailable(QStringLiteral("Opening a project"));
+    webass::QWAFileManager manager;
+    const QString qsFileName = manager.OpenFile(QStringLiteral("Facetra (*.fcp *.xml)"));
+    if (qsFileName.isEmpty())
+        return;
+    QByteArray content;
+    if (!webass::QWAFileManager::ReadFile(qsFileName, &content))
+        return;
+    OpenProject(qsFileName, content);
 }
 
-void MainWindow::OpenProject(const QString& /*rqsFileName*/, const QByteArray& /*fileContent*/)
+void MainWindow::OpenProject(const QString& rqsFileName, const QByteArray& fileContent)
 {
-    ShowUnavailable(QStringLiteral("Opening a project"));
+    const QString qsInvalid = QStringLiteral("Failed to open '%1'. The file is invalid.");
+    QDomDocument document;
+    const ProjectDocument::ParseResult parsed = ProjectDocument::Parse(fileContent, &document);
+    if (!parsed.ok)
+    {
+        if (parsed.refused)
+            qWarning("MainWindow::OpenProject -> refused: %s", qPrintable(parsed.message));
+        else
+            qWarning("%s", qPrintable(ProjectDocument::ErrorLogText(parsed)));
+        ShowStatus(qsInvalid.arg(rqsFileName));
+        return;
+    }
+
+    const QDomElement root = document.documentElement();
+    const ProjectDocument::InstrumentResult found =
+        ProjectDocument::InstrumentOf(root, [this]() {
+            DialogInstrument dialog(this);
+            return dialog.exec() == QDialog::Accepted ? dialog.SelectedInstrument()
+                                                      : vexa::Instrument();
+        });
+    if (found.status == ProjectDocument::isUnknownModel)
+    {
+        // Refused before anything is closed: the open project stays as it was.
+        ShowStatus(qsInvalid.arg(rqsFileName));
+        return;
+    }
+
+    CloseProject();
+    if (!StartProject(found.instrument, rqsFileName))
+        return;
+    m_pModel->Load(root);
+    m_pEngineBox->setCurrentText(m_pModel->EngineName());
+    m_pModel->SetFileName(rqsFileName);
+    m_pModel->SetNew(false);
+    ChangeWindowTitle();
+}
+
+bool MainWindow::WriteProject(QByteArray* pBytes)
+{
+    QBuffer buffer(pBytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return false;
+    return m_pModel->Save(&buffer);
 }
 
 void MainWindow::OnSave()
 {
-    if (m_pModel)
-        ShowUnavailable(QStringLiteral("Saving"));
+    if (!m_pModel)
+        return;
+    QByteArray bytes;
+    if (!WriteProject(&bytes))
+    {
+        ShowStatus(QStringLiteral("Failed to save '%1'.").arg(m_pModel->FileName()));
+        return;
+    }
+    webass::QWAFileManager manager;
+    connect(&manager, &webass::QWAFileManager::FileSavedAs, this, &MainWindow::OnSaveFinished);
+    connect(&manager, &webass::QWAFileManager::StatusMessage, this, &MainWindow::ShowStatus);
+    manager.Save(bytes, m_pModel->FileName(), m_pModel->FileExtension(), m_pModel->FileFilter(),
+                 m_pModel->IsNew());
 }
 
 void MainWindow::OnSaveAs()
 {
-    if (m_pModel)
-        ShowUnavailable(QStringLiteral("Saving"));
+    if (!m_pModel)
+        return;
+    QByteArray bytes;
+    if (!WriteProject(&bytes))
+    {
+        qWarning("MainWindow: Error opening buffer for SaveAs");
+        ShowStatus(QStringLiteral("Failed to save '%1'.").arg(m_pModel->FileName()));
+        return;
+    }
+    webass::QWAFileManager manager;
+    connect(&manager, &webass::QWAFileManager::FileSavedAs, this, &MainWindow::OnSaveFinished);
+    connect(&manager, &webass::QWAFileManager::StatusMessage, this, &MainWindow::ShowStatus);
+    manager.SaveAs(bytes, m_pModel->FileExtension(), m_pModel->FileName(),
+                   m_pModel->FileFilter());
 }
 
 void MainWindow::OnSaveFinished(const QString& qsFileName)
@@ -452,12 +543,31 @@ void MainWindow::OnUnits()
             m_pDialogUnits->hide();
         return;
     }
-    m_pActionUnits->setChecked(false);
-    ShowUnavailable(QStringLiteral("Choosing units"));
+    if (!m_pModel)
+    {
+        m_pActionUnits->setChecked(false);
+        return;
+    }
+    const vexa::AbstractModel::UnitSelection& rUnits = m_pModel->Units();
+    const parameter::GlobalUnits units(rUnits.begin(), rUnits.end());
+    auto* pDialog = new DialogUnitGroup(this, units, m_pModel->UnitGroupIds());
+    connect(pDialog, &QDialog::finished, this, &MainWindow::OnUnitsFinished);
+    m_pDialogUnits = pDialog;
+    pDialog->show();
 }
 
-void MainWindow::OnUnitsFinished(int /*iResult*/)
+void MainWindow::OnUnitsFinished(int iResult)
 {
+    const auto* pDialog = qobject_cast<const DialogUnitGroup*>(m_pDialogUnits.data());
+    const bool bApply =
+        iResult == QDialog::Accepted || iResult == DialogUnitGroup::SaveDefaultsResult;
+    if (bApply && pDialog && m_pModel)
+    {
+        const parameter::GlobalUnits units = pDialog->Result();
+        if (iResult == DialogUnitGroup::SaveDefaultsResult)
+            parameter::SaveGlobalUnits(units);
+        m_pModel->ApplyUnits(vexa::AbstractModel::UnitSelection(units.begin(), units.end()));
+    }
     m_pActionUnits->setChecked(false);
 }
 
@@ -489,8 +599,10 @@ void MainWindow::OnAbout()
             m_pDialogAbout->hide();
         return;
     }
-    m_pActionAbout->setChecked(false);
-    ShowUnavailable(QStringLiteral("The about window"));
+    auto* pDialog = new DialogAbout;
+    connect(pDialog, &QDialog::finished, this, &MainWindow::ToggleAbout);
+    m_pDialogAbout = pDialog;
+    pDialog->show();
 }
 
 void MainWindow::ToggleAbout()

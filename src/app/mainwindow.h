@@ -100,6 +100,8 @@ private:
     // Enables the zoom actions for a page at this zoom level (-1 ... 2).
     void ApplyZoomLevel(int iLevel);
     void ShowUnavailable(const QString& rqsCommand);
+    // The project document in memory, every write checked; false when it could not be made.
+    bool WriteProject(QByteArray* pBytes);
 
     std::unique_ptr<vexa::AbstractModel> m_pModel;
     WidgetCentral* m_pCentral;

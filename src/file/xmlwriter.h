@@ -46,6 +46,9 @@ public:
     // Ends a pending line (newline mode) and flushes the text to the device.
     // Calling it more than once does no harm.
     void Finish();
+    // False once a write to the device has failed; a document that is not complete must
+    // never be taken for a saved project.
+    bool IsOk() const { return m_stream.status() == QTextStream::Ok; }
 
 private:
     void WritePendingIndent();

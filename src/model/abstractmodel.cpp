@@ -3,14 +3,18 @@
 #include <QtGlobal>
 
 #include "model/modeltovi.h"
+#include "parameter/units.h"
 #include "model/modelvexa.h"
 
 namespace gui::vexa
 {
 
 AbstractModel::AbstractModel(const Instrument& rInstrument)
-    : m_instrument(rInstrument), m_units(UnitGroupCount, -1)
+    : m_instrument(rInstrument)
 {
+    // The first offered unit of every group, then the user's stored defaults.
+    const parameter::GlobalUnits units = parameter::DefaultGlobalUnits();
+    m_units.assign(units.begin(), units.end());
 }
 
 AbstractModel::~AbstractModel() = default;

@@ -13,11 +13,7 @@
 class QDomElement;
 class QIODevice;
 class QListWidget;
-
-namespace file
-{
 class XmlWriter;
-}
 
 namespace gui
 {
@@ -57,7 +53,7 @@ public:
     virtual std::vector<std::int32_t> UnitGroupIds() const = 0;
     virtual bool Save(QIODevice* pDevice) = 0;
     virtual void Load(const QDomElement& rRoot) = 0;
-    virtual void WritePanels(file::XmlWriter& rWriter) = 0;
+    virtual void WritePanels(XmlWriter& rWriter) = 0;
     virtual void LoadPanel(const QDomElement& rPanel) = 0;
 
     // Display name, screen size and, once the project has a file, " - " and the file name.

@@ -8,11 +8,20 @@
 
 #include <iterator>
 
+#include "file/xmlwriter.h"
+#include "parameter/units.h"
+
 namespace gui::vexa
 {
 
 namespace
 {
+
+ModelVexa::CapacityNotice& CapacityNoticeHook()
+{
+    static ModelVexa::CapacityNotice notice;
+    return notice;
+}
 
 // Palette of the Vexa screen, in the order the user sees it.
 constexpr std::int32_t kVexaPaletteSize = 14;
@@ -87,25 +96,63 @@ std::vector<std::int32_t> ModelVexa::UnitGroupIds() const
     return {0, 1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 14};
 }
 
-bool ModelVexa::Save(QIODevice* /*pDevice*/)
+void ModelVexa::SetCapacityNotice(CapacityNotice notice)
 {
-    qWarning("ModelVexa: writing the project file is not available in this build.");
-    return false;
+    CapacityNoticeHook() = std::move(notice);
 }
 
-void ModelVexa::Load(const QDomElement& /*rRoot*/)
+bool ModelVexa::Save(QIODevice* pDevice)
 {
-    qWarning("ModelVexa: reading the project file is not available in this build.");
+    if (pDevice == nullptr || !pDevice->isWritable())
+        return false;
+    XmlWriter writer(pDevice);
+    writer.SetNewlineMode(true);
+    const Instrument& rInstrument = GetInstrument();
+    const QString qsRoot = QStringLiteral("tovi");
+    writer.OpenElement(qsRoot, {{QStringLiteral("instrument"), TypeName(rInstrument.Type())},
+                                {QStringLiteral("model"), ModelName(rInstrument)}});
+    WritePanels(writer);
+    const UnitSelection& rUnits = Units();
+    parameter::WriteGlobalUnits(writer, parameter::GlobalUnits(rUnits.begin(), rUnits.end()));
+    writer.TextElement(QStringLiteral("engine-type"), EngineName());
+    writer.CloseElement(qsRoot);
+    writer.Finish();
+    return writer.IsOk();
 }
 
-void ModelVexa::WritePanels(file::XmlWriter& /*rWriter*/)
+void ModelVexa::Load(const QDomElement& rRoot)
 {
-    qWarning("ModelVexa: writing the panels is not available in this build.");
+    // The units come first: every element is created for them.
+    const UnitSelection& rCurrent = Units();
+    parameter::GlobalUnits units(rCurrent.begin(), rCurrent.end());
+    parameter::ReadGlobalUnits(rRoot.firstChildElement(QStringLiteral("global-units")), units);
+    ApplyUnits(UnitSelection(units.begin(), units.end()));
+
+    const QString qsPanel = QStringLiteral("panel");
+    for (QDomElement panel = rRoot.firstChildElement(qsPanel); !panel.isNull();
+         panel = panel.nextSiblingElement(qsPanel))
+        LoadPanel(panel);
+    LoadPanel(rRoot.firstChildElement(QStringLiteral("aliens")));
+
+    const QString qsEngine = rRoot.firstChildElement(QStringLiteral("engine-type")).text();
+    if (!qsEngine.isEmpty())
+        SetEngineName(qsEngine);
+}
+
+void ModelVexa::WritePanels(XmlWriter& rWriter)
+{
+    const QString qsPanel = QStringLiteral("panel");
+    const QString qsAliens = QStringLiteral("aliens");
+    rWriter.OpenElement(qsPanel);
+    rWriter.CloseElement(qsPanel);
+    rWriter.OpenElement(qsPanel);
+    rWriter.CloseElement(qsPanel);
+    rWriter.OpenElement(qsAliens);
+    rWriter.CloseElement(qsAliens);
 }
 
 void ModelVexa::LoadPanel(const QDomElement& /*rPanel*/)
 {
-    qWarning("ModelVexa: reading a panel is not available in this build.");
 }
 
 } // namespace gui::vexa

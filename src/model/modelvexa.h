@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/abstractmodel.h"
 #include "model/elementvocabulary.h"
 
@@ -22,10 +24,19 @@ public:
     std::vector<std::int32_t> UnitGroupIds() const override;
     bool Save(QIODevice* pDevice) override;
     void Load(const QDomElement& rRoot) override;
-    void WritePanels(file::XmlWriter& rWriter) override;
+    void WritePanels(XmlWriter& rWriter) override;
     void LoadPanel(const QDomElement& rPanel) override;
 
     const ElementVocabulary& Vocabulary() const { return m_vocabulary; }
+
+    // A Vexa screen shows at most 20 elements, in two panels of ten.
+    static constexpr int Capacity = 20;
+    static constexpr int PanelCapacity = 10;
+    // Tells the user that more elements lie inside the screen than it can show. The editor
+    // shows a message box; tests and the command-line tool put their own notice in its place
+    // (an empty function restores the message box).
+    using CapacityNotice = std::function<void()>;
+    static void SetCapacityNotice(CapacityNotice notice);
 
 protected:
     // One palette entry per element type id, with the icon resource of that type.

@@ -1,5 +1,9 @@
 #include "projectdocument.h"
 
+#include <QtGlobal>
+
+#include <stdexcept>
+
 #include "model/xmlprecheck.h"
 
 namespace gui
@@ -31,6 +35,38 @@ QString ProjectDocument::ErrorLogText(const ParseResult& result)
 {
     return QString::asprintf("MainWindow::OpenProject -> XML Error: row %i, col %i, %s",
                              result.line, result.column, qPrintable(result.message));
+}
+
+ProjectDocument::InstrumentResult ProjectDocument::InstrumentOf(const QDomElement& rRoot,
+                                                                const InstrumentQuestion& rAsk)
+{
+    InstrumentResult result;
+    const QString qsTag = rRoot.tagName();
+    if (qsTag != QLatin1String("tovi") && qsTag != QLatin1String("terva"))
+    {
+        qWarning("MainWindow::OnOpen -> XML Error: Invalid root tag.");
+        return result;
+    }
+    const vexa::InstrumentType eType =
+        vexa::TypeByName(rRoot.attribute(QStringLiteral("instrument")));
+    if (eType == vexa::itInvalid)
+    {
+        result.instrument = rAsk ? rAsk() : vexa::Instrument();
+        result.status = result.instrument.IsValid() ? isFound : isRejected;
+        return result;
+    }
+    try
+    {
+        result.instrument = vexa::ModelByName(eType, rRoot.attribute(QStringLiteral("model")));
+        result.status = isFound;
+    }
+    catch (const std::exception& rError)
+    {
+        // A model the catalogue does not know: the file is refused instead of half opened.
+        qWarning("MainWindow::OnOpen -> %s", rError.what());
+        result.status = isUnknownModel;
+    }
+    return result;
 }
 
 } // namespace gui

@@ -4,6 +4,10 @@
 #include <QDomDocument>
 #include <QString>
 
+#include <functional>
+
+#include "model/instrument.h"
+
 namespace gui
 {
 
@@ -21,9 +25,30 @@ public:
         QString message;
     };
 
+    enum InstrumentStatus
+    {
+        isFound,       // the root names a known type and model, or the user chose one
+        isInvalidRoot, // the root is neither "tovi" nor "terva"
+        isRejected,    // the type was unknown and the user chose none
+        isUnknownModel // the type is known but its model name is not
+    };
+
+    struct InstrumentResult
+    {
+        InstrumentStatus status = isInvalidRoot;
+        vexa::Instrument instrument;
+    };
+
+    // Asks the user for type and model; the invalid instrument when they decline.
+    using InstrumentQuestion = std::function<vexa::Instrument()>;
+
     static ParseResult Parse(const QByteArray& bytes, QDomDocument* pDocument);
     // The log line for a failed parse, with line, column and the parser's message.
     static QString ErrorLogText(const ParseResult& result);
+    // The instrument a project document is for, from its root element. An unknown type is put
+    // to the user (when there is a question to ask); an unknown model name refuses the file.
+    static InstrumentResult InstrumentOf(const QDomElement& rRoot,
+                                         const InstrumentQuestion& rAsk);
 };
 
 } // namespace gui
