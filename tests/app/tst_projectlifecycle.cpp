@@ -1,0 +1,367 @@
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/dialogabout.h"
+#include "app/dialoginstrument.h"
+#include "app/dialognew.h"
+#include "app/dialogunitgroup.h"
+#include "app/instrumentchooser.h"
+#include "app/mainwindow.h"
+#include "app/qwafilemanager.h"
+#include "model/abstractmodel.h"
+#include "parameter/units.h"
+#include "support/testenvironment.h"
+
+using namespace gui;
+using gui::webass::QWAFileManager;
+
+namespace
+{
+
+const QByteArray VexaDocument = "<?xml version=\"1.0\"?>\n<tovi instrument=\"Vexa\" model=\"I\">\n"
+                                "<panel/><panel/><aliens/>"
+                                "<engine-type>Jabiru 2200</engine-type></tovi>\n";
+
+QAction* Action(const MainWindow& rWindow, const QString& rqsText)
+{
+    for (QAction* pAction : rWindow.findChildren<QAction*>())
+        if (pAction->text() == rqsText)
+            return pAction;
+    return nullptr;
+}
+
+template <class Dialog> Dialog* Shown()
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (auto* pDialog = qobject_cast<Dialog*>(pWidget); pDialog && pDialog->isVisible())
+            return pDialog;
+    return nullptr;
+}
+
+QPushButton* Button(const QWidget& rWidget, const QString& rqsText)
+{
+    for (QPushButton* pButton : rWidget.findChildren<QPushButton*>())
+        if (pButton->text() == rqsText)
+            return pButton;
+    return nullptr;
+}
+
+bool Write(const QString& rqsPath, const QByteArray& rBytes)
+{
+    QFile file(rqsPath);
+    return file.open(QIODevice::WriteOnly) && file.write(rBytes) == rBytes.size();
+}
+
+QByteArray Read(const QString& rqsPath)
+{
+    QByteArray bytes;
+    return QWAFileManager::ReadFile(rqsPath, &bytes) ? bytes : QByteArray();
+}
+
+} // namespace
+
+class TestProjectLifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        testsupport::TestEnvironment::ClearSettings();
+        m_saveAnswer.clear();
+        m_saveStart.clear();
+        m_saveCalls = 0;
+        QWAFileManager::SetSaveDialog(
+            [this](const QString&, const QString& rqsStart, const QString&)
+            {
+                ++m_saveCalls;
+                m_saveStart = rqsStart;
+                return m_saveAnswer;
+            });
+        QWAFileManager::SetOpenDialog([this](const QString&, const QString&, const QString&)
+                                      { return m_openAnswer; });
+    }
+
+    void cleanupTestCase()
+    {
+        QWAFileManager::SetSaveDialog({});
+        QWAFileManager::SetOpenDialog({});
+    }
+
+    void newWithEmptyNameIsUntitledAndSavesWithExtension()
+    {
+        QTemporaryDir dir;
+        QSettings().setValue("FileManagers/path", dir.path());
+        MainWindow window;
+        QAction* pNew = Action(window, "New");
+        pNew->trigger();
+        DialogNew* pDialog = Shown<DialogNew>();
+        QVERIFY(pDialog);
+        pDialog->NameEdit()->clear();
+        pDialog->Chooser()->InstrumentBox()->setCurrentIndex(1);
+        pDialog->Chooser()->ModelBox()->setCurrentText("80");
+        Button(*pDialog, "OK")->click();
+        QVERIFY(!pNew->isChecked());
+        QVERIFY(window.Model());
+        QCOMPARE(window.Model()->FileName(), QStringLiteral("Untitled"));
+        QVERIFY(window.Model()->IsNew());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tovi 80 (220x176) - Untitled"));
+
+        m_saveAnswer = dir.filePath("gauge");
+        Action(window, "Save")->trigger();
+        QCOMPARE(m_saveStart, dir.path() + "/Untitled.fcp");
+        const QString qsSaved = dir.filePath("gauge.fcp");
+        QVERIFY(Read(qsSaved).contains("<tovi instrument=\"Tovi\" model=\"80\">"));
+        QVERIFY(!window.Model()->IsNew());
+        QCOMPARE(window.Model()->FileName(), qsSaved);
+        QCOMPARE(window.windowTitle(), "Tovi 80 (220x176) - " + qsSaved);
+
+        // The project is no longer new: Save writes in place without asking.
+        Action(window, "Save")->trigger();
+        QCOMPARE(m_saveCalls, 1);
+    }
+
+    void cancelledNewChangesNothing()
+    {
+        MainWindow window;
+        Action(window, "New")->trigger();
+        DialogNew* pDialog = Shown<DialogNew>();
+        QVERIFY(pDialog);
+        Button(*pDialog, "Cancel")->click();
+        QVERIFY(!window.Model());
+        QVERIFY(!Action(window, "New")->isChecked());
+    }
+
+    void saveAsAppendsExtension()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "Panel"));
+        m_saveAnswer = dir.filePath("typed");
+        Action(window, "Save As")->trigger();
+        QCOMPARE(m_saveStart, QStringLiteral("Panel"));
+        QVERIFY(QFile::exists(dir.filePath("typed.fcp")));
+        QCOMPARE(window.windowTitle(), "Vexa I (480x272) - " + dir.filePath("typed.fcp"));
+        m_saveAnswer = dir.filePath("again.fcp");
+        Action(window, "Save As")->trigger();
+        QVERIFY(QFile::exists(dir.filePath("again.fcp")));
+        QVERIFY(!QFile::exists(dir.filePath("again.fcp.fcp")));
+    }
+
+    void openedXmlSavesBesideItWithExtension()
+    {
+        QTemporaryDir dir;
+        const QString qsXml = dir.filePath("b.xml");
+        QVERIFY(Write(qsXml, VexaDocument));
+        m_openAnswer = qsXml;
+        MainWindow window;
+        Action(window, "Open")->trigger();
+        QVERIFY(window.Model());
+        QCOMPARE(window.Model()->FileName(), qsXml);
+        QVERIFY(!window.Model()->IsNew());
+        QCOMPARE(window.EngineBox()->currentText(), QStringLiteral("Jabiru 2200"));
+        QCOMPARE(window.Model()->EngineName(), QStringLiteral("Jabiru 2200"));
+        QCOMPARE(QSettings().value("FileManagers/path").toString(), qsXml);
+
+        Action(window, "Save")->trigger();
+        QCOMPARE(m_saveCalls, 0);
+        QCOMPARE(window.Model()->FileName(), qsXml + ".fcp");
+        QVERIFY(Read(qsXml + ".fcp").contains("<engine-type>Jabiru 2200</engine-type>"));
+        QCOMPARE(Read(qsXml), VexaDocument);
+    }
+
+    void engineSelectionIsSaved()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "e"));
+        window.EngineBox()->setCurrentText("Rotax 914");
+        QCOMPARE(window.Model()->EngineName(), QStringLiteral("Rotax 914"));
+        QCOMPARE(QSettings().value("MainWindow/engine").toString(), QStringLiteral("Rotax 914"));
+        m_saveAnswer = dir.filePath("e");
+        Action(window, "Save As")->trigger();
+        QVERIFY(Read(dir.filePath("e.fcp")).contains("<engine-type>Rotax 914</engine-type>"));
+    }
+
+    // Files that cannot be opened leave the open project exactly as it was.
+    void refusedFileKeepsTheProject_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("parse error")
+            << QByteArray("<?xml version=\"1.0\"?>\n<tovi>\n<panel>\n</tovi>\n")
+            << "^MainWindow::OpenProject -> XML Error: row 4, col \\d+, ";
+        QTest::newRow("unknown model")
+            << QByteArray("<tovi instrument=\"Tovi\" model=\"120\"/>")
+            << "^MainWindow::OnOpen -> Invalid instrument model.$";
+        QTest::newRow("deep nesting") << QByteArray(5000, '<').replace('<', "<a>")
+                                      << "^MainWindow::OpenProject -> refused: ";
+        QTest::newRow("entities")
+            << QByteArray("<!DOCTYPE tovi [<!ENTITY a \"aaaa\">]><tovi instrument=\"Vexa\" "
+                          "model=\"I\">&a;&a;</tovi>")
+            << "^MainWindow::OpenProject -> refused: ";
+    }
+
+    void refusedFileKeepsTheProject()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, log);
+        MainWindow window;
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "/keep/me.fcp"));
+        const vexa::AbstractModel* pBefore = window.Model();
+        const QString qsTitle = window.windowTitle();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
+        window.OpenProject("/x/bad.fcp", content);
+        QCOMPARE(window.Model(), pBefore);
+        QCOMPARE(window.windowTitle(), qsTitle);
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Failed to open '/x/bad.fcp'. The file is invalid."));
+    }
+
+    void rootsThatOpen_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("terva") << QByteArray("<terva instrument=\"Tovi\" model=\"57\"/>")
+                               << "Tovi 57 (220x176) - /p/t.fcp";
+        QTest::newRow("tovi") << VexaDocument << "Vexa I (480x272) - /p/t.fcp";
+    }
+
+    void rootsThatOpen()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, title);
+        MainWindow window;
+        window.OpenProject("/p/t.fcp", content);
+        QVERIFY(window.Model());
+        QCOMPARE(window.windowTitle(), title);
+    }
+
+    void wrongRootClosesWithoutModel()
+    {
+        MainWindow window;
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "a.fcp"));
+        QTest::ignoreMessage(QtWarningMsg, "MainWindow::OnOpen -> XML Error: Invalid root tag.");
+        QTest::ignoreMessage(QtWarningMsg, "Could not create model for 'Invalid Instrument'");
+        window.OpenProject("b.fcp", "<panel/>");
+        QVERIFY(!window.Model());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Facetra"));
+    }
+
+    void unknownInstrumentAsksTheUser()
+    {
+        MainWindow window;
+        QTimer::singleShot(0, [] {
+            auto* pDialog = qobject_cast<DialogInstrument*>(QApplication::activeModalWidget());
+            if (!pDialog)
+                return;
+            pDialog->Chooser()->InstrumentBox()->setCurrentIndex(1);
+            pDialog->Chooser()->ModelBox()->setCurrentText("Altimeter 80");
+            pDialog->accept();
+        });
+        window.OpenProject("/p/old.fcp", "<tovi instrument=\"Serin\" model=\"7\"/>");
+        QVERIFY(window.Model());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tovi Altimeter 80 (220x126) - /p/old.fcp"));
+    }
+
+    void vanishedFileOffersSaveAs()
+    {
+        QTemporaryDir dir;
+        const QString qsPath = dir.filePath("p.fcp");
+        QVERIFY(Write(qsPath, VexaDocument));
+        MainWindow window;
+        window.OpenProject(qsPath, VexaDocument);
+        QVERIFY(QFile::remove(qsPath));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "File is not new but can not find it at the specified location.");
+        Action(window, "Save")->trigger();
+        QCOMPARE(m_saveCalls, 1);
+        QVERIFY(window.statusBar()->currentMessage().contains(qsPath));
+        QVERIFY(!QFile::exists(qsPath));
+        QCOMPARE(window.Model()->FileName(), qsPath);
+    }
+
+    void failedWriteIsShown()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "n"));
+        m_saveAnswer = dir.filePath("missing/folder/n");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to write"));
+        Action(window, "Save As")->trigger();
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Failed to save '%1'.").arg(dir.filePath("missing/folder/n.fcp")));
+        QCOMPARE(window.Model()->FileName(), QStringLiteral("n"));
+    }
+
+    void unitWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("load defaults, cancel") << "Cancel" << false << false;
+        QTest::newRow("save") << "Save" << true << false;
+        QTest::newRow("save defaults") << "Save Defaults" << true << true;
+    }
+
+    void unitWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, applied);
+        QFETCH(bool, stored);
+        MainWindow window;
+        window.show();
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "u"));
+        const vexa::AbstractModel::UnitSelection before = window.Model()->Units();
+        QSettings().setValue("Temperature", "F");
+        QAction* pUnits = Action(window, "Units");
+        pUnits->trigger();
+        auto* pDialog = window.findChild<DialogUnitGroup*>();
+        QVERIFY(pDialog);
+        QVERIFY(pDialog->isVisible());
+        QCOMPARE(pDialog->size(), QSize(300, 460));
+        Button(*pDialog, "Load Defaults")->click();
+        QSettings().remove("Temperature");
+        Button(*pDialog, button)->click();
+        QVERIFY(!pUnits->isChecked());
+
+        vexa::AbstractModel::UnitSelection expected = before;
+        if (applied)
+            expected[parameter::ugTemperature] = parameter::UnitIndex("F");
+        QCOMPARE(window.Model()->Units(), expected);
+        QCOMPARE(QSettings().value("Temperature").toString(),
+                 stored ? QStringLiteral("F") : QString());
+        if (stored)
+            QCOMPARE(QSettings().value("Speed").toString(), QStringLiteral("km/h"));
+    }
+
+    void aboutWindowFollowsItsAction()
+    {
+        MainWindow window;
+        QAction* pAbout = Action(window, "About");
+        pAbout->trigger();
+        DialogAbout* pDialog = Shown<DialogAbout>();
+        QVERIFY(pDialog);
+        QVERIFY(pAbout->isChecked());
+        pDialog->close();
+        QVERIFY(!pAbout->isChecked());
+    }
+
+private:
+    QString m_saveAnswer;
+    QString m_saveStart;
+    QString m_openAnswer;
+    int m_saveCalls = 0;
+};
+
+FACETRA_TEST_MAIN(TestProjectLifecycle)
+#include "tst_projectlifecycle.moc"
