@@ -99,9 +99,13 @@ float FacetraGraphicsItem::RoundToDecimals(float fValue, int nDecimals)
 int FacetraGraphicsItem::CurrentUnit() const
 {
     const int nFunction = GetFunction();
-    if (!m_pUnits || nFunction <= parameter::fnNone || nFunction > parameter::fnLast)
+    if (nFunction <= parameter::fnNone || nFunction > parameter::fnLast)
         return parameter::NoUnit;
-    return parameter::FunctionCurrentUnit(*m_pUnits, static_cast<parameter::Function>(nFunction));
+    // Without a selection a function still has its fixed unit when its
+    // quantity has no unit to choose.
+    static const parameter::GlobalUnits s_noSelection;
+    return parameter::FunctionCurrentUnit(m_pUnits ? *m_pUnits : s_noSelection,
+                                          static_cast<parameter::Function>(nFunction));
 }
 
 int FacetraGraphicsItem::GetDecimals() const
