@@ -42,8 +42,7 @@ WidgetCentral::WidgetCentral(QWidget* pParent)
     m_pTabsPalette->setFixedWidth(iScreenWidth / 8);
     for (WidgetItemsList* pList : {m_pListElements, m_pListBackgrounds})
     {
-        connect(pList, &QListWidget::itemDoubleClicked, this,
-                &WidgetCentral::OnItemDoubleClicked);
+        connect(pList, &QListWidget::itemDoubleClicked, this, &WidgetCentral::OnItemDoubleClicked);
     }
 
     // The properties panel comes into this area; until then it stays empty.

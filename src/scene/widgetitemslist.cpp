@@ -36,8 +36,8 @@ QPixmap WidgetItemsList::DragPixmap(const QListWidgetItem& rItem)
     {
         return QPixmap();
     }
-    return QPixmap::fromImage(image.scaled(DragIconSize, DragIconSize, Qt::KeepAspectRatio,
-                                           Qt::SmoothTransformation));
+    return QPixmap::fromImage(
+        image.scaled(DragIconSize, DragIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void WidgetItemsList::mouseMoveEvent(QMouseEvent* pEvent)

@@ -62,8 +62,8 @@ WidgetPage::WidgetPage(vexa::AbstractModel* pModel, QWidget* pParent)
 
     m_pScene = std::make_unique<FacetraScene>(screen, m_pUndoStack.get());
     m_pView = new QGraphicsView(m_pScene.get(), this);
-    m_pTools = new WidgetTools(m_pScene.get(), this,
-                               vexa::ToviStandardScale(m_pModel->GetInstrument()));
+    m_pTools =
+        new WidgetTools(m_pScene.get(), this, vexa::ToviStandardScale(m_pModel->GetInstrument()));
     pLayout->addWidget(m_pView, 1);
     pLayout->addLayout(m_pTools);
     m_pModel->AddPage(this);
@@ -117,7 +117,8 @@ void WidgetPage::SetUpBackground()
 
 void WidgetPage::SetUpActions()
 {
-    auto add = [this](QAction* pAction) {
+    auto add = [this](QAction* pAction)
+    {
         pAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(pAction);
     };
@@ -128,14 +129,14 @@ void WidgetPage::SetUpActions()
     pRedo->setShortcut(QKeySequence::Redo);
     add(pRedo);
 
-    auto make = [this, &add](const QString& rqsText, const QKeySequence& rKey) {
+    auto make = [this, &add](const QString& rqsText, const QKeySequence& rKey)
+    {
         auto* pAction = new QAction(rqsText, this);
         pAction->setShortcut(rKey);
         add(pAction);
         return pAction;
     };
-    connect(make("Group", QKeySequence("Ctrl+G")), &QAction::triggered, this,
-            &WidgetPage::OnGroup);
+    connect(make("Group", QKeySequence("Ctrl+G")), &QAction::triggered, this, &WidgetPage::OnGroup);
     connect(make("Ungroup", QKeySequence("Ctrl+Shift+G")), &QAction::triggered, this,
             &WidgetPage::OnUngroup);
     connect(make("Duplicate", QKeySequence("Ctrl+D")), &QAction::triggered, this,

@@ -145,8 +145,8 @@ QWidget* WidgetTools::CreateAlignGroup()
 QWidget* WidgetTools::CreateDistributeGroup()
 {
     auto* pLayout = new QHBoxLayout;
-    pLayout->addWidget(CreateButton(":Tools/DistributeVer", "Vertical Distribution",
-                                    &WidgetTools::DistributeVer));
+    pLayout->addWidget(
+        CreateButton(":Tools/DistributeVer", "Vertical Distribution", &WidgetTools::DistributeVer));
     pLayout->addWidget(CreateButton(":Tools/DistributeHor", "Horizontal Distribution",
                                     &WidgetTools::DistributeHor));
     return Group("Distribute", pLayout);
@@ -219,8 +219,7 @@ void WidgetTools::ShowGeometry(const QPoint& rqpPos, const QSize& rqsSize)
 {
     m_pX->setValue(rqpPos.x());
     m_pY->setValue(rqpPos.y());
-    m_pSize->setText(
-        QString("( %1 x %2 )").arg(rqsSize.width()).arg(rqsSize.height()));
+    m_pSize->setText(QString("( %1 x %2 )").arg(rqsSize.width()).arg(rqsSize.height()));
 }
 
 void WidgetTools::AlignTop()

@@ -142,8 +142,7 @@ private slots:
 
         // Odd sizes use integer halves: the 37 x 16 Box stand-in goes to (240 - 18, 136 - 8).
         central.OnItemDoubleClicked(pList->item(3));
-        QCOMPARE(central.CurrentPage()->Scene()->selectedItems().first()->pos(),
-                 QPointF(222, 128));
+        QCOMPARE(central.CurrentPage()->Scene()->selectedItems().first()->pos(), QPointF(222, 128));
     }
 
     void pageNoticesReachCentral()

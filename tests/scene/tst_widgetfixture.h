@@ -84,8 +84,8 @@ inline QSize TestElementSize(int iKind)
 class TestModel : public gui::vexa::ModelVexa
 {
 public:
-    explicit TestModel(const gui::vexa::Instrument& rInstrument =
-                           gui::vexa::Instrument(gui::vexa::VexaModel::vmI))
+    explicit TestModel(
+        const gui::vexa::Instrument& rInstrument = gui::vexa::Instrument(gui::vexa::VexaModel::vmI))
         : ModelVexa(rInstrument)
     {
     }

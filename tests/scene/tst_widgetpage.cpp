@@ -471,7 +471,8 @@ private slots:
         PageFixture f;
         QSignalSpy zoomed(&f.page, &WidgetPage::Zoomed);
         QTouchDevice device;
-        auto gesture = [&](Qt::NativeGestureType eType, qreal value) {
+        auto gesture = [&](Qt::NativeGestureType eType, qreal value)
+        {
             const QPointF p(100, 100);
             QNativeGestureEvent event(eType, &device, p, p, f.Viewport()->mapToGlobal(p.toPoint()),
                                       value, 0, 0);
@@ -508,7 +509,7 @@ private slots:
         QCOMPARE(zoomed.count(), 1);
         QCOMPARE(image.size(), QSize(480, 272));
         QCOMPARE(image.pixelColor(5, 5), QColor(0, 160, 255));
-        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white)); // the element's frame
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));      // the element's frame
         QCOMPARE(image.pixelColor(240, 140), QColor(20, 20, 20)); // the screen's background
         QCOMPARE(image.pixelColor(450, 260), QColor(0, 160, 255));
         QCOMPARE(QApplication::clipboard()->pixmap().size(), QSize(480, 272));

@@ -49,7 +49,7 @@ struct ToolsFixture
     QList<FacetraGraphicsItem*> SelectItems(int n)
     {
         const QList<FacetraGraphicsItem*> items{Add(6, QPoint(10, 10)), Add(5, QPoint(100, 40)),
-                                               Add(6, QPoint(220, 130))};
+                                                Add(6, QPoint(220, 130))};
         page.Scene()->clearSelection();
         for (int i = 0; i < n; ++i)
         {
