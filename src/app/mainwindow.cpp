@@ -24,6 +24,7 @@
 #include "model/abstractmodel.h"
 #include "model/projectdocument.h"
 #include "scene/widgetcentral.h"
+#include "scene/widgetpage.h"
 
 namespace gui
 {
@@ -245,6 +246,10 @@ void MainWindow::ConnectActions()
     connect(m_pActionExportSVG, &QAction::triggered, this, &MainWindow::OnExportSVG);
     connect(m_pEngineBox, &QComboBox::currentTextChanged, this,
             &MainWindow::OnEngineSelectionChanged);
+    // Notices of every page, passed on by the central widget.
+    connect(m_pCentral, &WidgetCentral::CleanStateChanged, this, &MainWindow::ChangeWindowTitle);
+    connect(m_pCentral, &WidgetCentral::Zoomed, this, &MainWindow::ZoomButtons);
+    connect(m_pCentral, &WidgetCentral::SceneClear, this, &MainWindow::OnSceneClearChange);
 }
 
 void MainWindow::RestoreGeometry()
@@ -357,6 +362,8 @@ void MainWindow::ChangeWindowTitle()
 void MainWindow::ZoomButtons()
 {
     // The zoom level belongs to the current page; without a page there is nothing to reflect.
+    if (const WidgetPage* pPage = m_pCentral->CurrentPage())
+        ApplyZoomLevel(pPage->ZoomLevel());
 }
 
 void MainWindow::ApplyZoomLevel(int iLevel)
@@ -573,22 +580,29 @@ void MainWindow::OnUnitsFinished(int iResult)
 
 void MainWindow::OnZoomIn()
 {
+    if (WidgetPage* pPage = m_pCentral->CurrentPage())
+        pPage->ZoomIn();
     ZoomButtons();
 }
 
 void MainWindow::OnZoomOut()
 {
+    if (WidgetPage* pPage = m_pCentral->CurrentPage())
+        pPage->ZoomOut();
     ZoomButtons();
 }
 
 void MainWindow::OnZoomDefault()
 {
+    if (WidgetPage* pPage = m_pCentral->CurrentPage())
+        pPage->ZoomDefault();
     ZoomButtons();
 }
 
 void MainWindow::OnClear()
 {
-    // Removing the items of the current page needs a page; there is none without a project.
+    if (WidgetPage* pPage = m_pCentral->CurrentPage())
+        pPage->Clear();
 }
 
 void MainWindow::OnAbout()

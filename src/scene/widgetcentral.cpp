@@ -1,36 +1,72 @@
-#include "widgetcentral.h"
+#include "scene/widgetcentral.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 
 #include "model/abstractmodel.h"
+#include "scene/facetragraphicsitem.h"
+#include "scene/facetrascene.h"
+#include "scene/scalegraphicsitem.h"
+#include "scene/widgetitemslist.h"
+#include "scene/widgetpage.h"
 
 namespace gui
 {
 
-WidgetCentral::WidgetCentral(QWidget* pParent)
-    : QWidget(pParent), m_pTabsPalette(new QTabWidget), m_pListElements(new QListWidget),
-      m_pListBackgrounds(new QListWidget), m_pTabsPages(new QTabWidget)
+namespace
 {
+
+int PrimaryScreenWidth()
+{
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    return pScreen != nullptr ? pScreen->geometry().width() : 1280;
+}
+
+} // namespace
+
+WidgetCentral::WidgetCentral(QWidget* pParent)
+    : QWidget(pParent), m_pTabsPalette(new QTabWidget), m_pListElements(new WidgetItemsList),
+      m_pListBackgrounds(new WidgetItemsList), m_pTabsPages(new QTabWidget),
+      m_pTabsProperties(new QTabWidget), m_pPropertiesArea(new QScrollArea),
+      m_pProperties(new QWidget)
+{
+    const int iScreenWidth = PrimaryScreenWidth();
+
     m_pTabsPalette->setTabPosition(QTabWidget::West);
-    m_pTabsPalette->addTab(m_pListElements, QStringLiteral("Elements"));
-    m_pTabsPalette->addTab(m_pListBackgrounds, QStringLiteral("Backgrounds"));
-    for (QListWidget* pList : {m_pListElements, m_pListBackgrounds})
+    m_pTabsPalette->addTab(m_pListElements, "Elements");
+    m_pTabsPalette->addTab(m_pListBackgrounds, "Backgrounds");
+    m_pTabsPalette->setFixedWidth(iScreenWidth / 8);
+    for (WidgetItemsList* pList : {m_pListElements, m_pListBackgrounds})
     {
-        pList->setSelectionMode(QAbstractItemView::SingleSelection);
-        pList->setDragEnabled(false);
-        pList->setAcceptDrops(false);
+        connect(pList, &QListWidget::itemDoubleClicked, this, &WidgetCentral::OnItemDoubleClicked);
     }
+
+    // The properties panel comes into this area; until then it stays empty.
+    const int iPropertiesWidth = iScreenWidth * 6 / 32;
+    m_pProperties->setMaximumWidth(iPropertiesWidth - 10);
+    m_pProperties->setFocusPolicy(Qt::StrongFocus);
+    m_pPropertiesArea->setWidgetResizable(true);
+    m_pPropertiesArea->setWidget(m_pProperties);
+    m_pTabsProperties->addTab(m_pPropertiesArea, "Properties");
+    m_pTabsProperties->setFixedWidth(iPropertiesWidth);
 
     auto* pSplitter = new QSplitter;
     pSplitter->addWidget(m_pTabsPalette);
     pSplitter->addWidget(m_pTabsPages);
+    pSplitter->addWidget(m_pTabsProperties);
     pSplitter->setStretchFactor(1, 1);
 
     auto* pLayout = new QHBoxLayout(this);
     pLayout->addWidget(pSplitter);
+}
+
+WidgetCentral::~WidgetCentral()
+{
+    Clear();
 }
 
 void WidgetCentral::LoadModel(vexa::AbstractModel* pModel)
@@ -38,26 +74,103 @@ void WidgetCentral::LoadModel(vexa::AbstractModel* pModel)
     Clear();
     m_pModel = pModel;
     if (m_pModel == nullptr)
+    {
         return;
+    }
     m_pModel->FillElementList(m_pListElements);
     m_pModel->FillBackgroundList(m_pListBackgrounds);
     // Neither instrument a project can be made for has background shapes.
-    const auto eType = m_pModel->GetInstrument().Type();
+    const vexa::InstrumentType eType = m_pModel->GetInstrument().Type();
     const bool bBackgrounds = eType != vexa::itVexa && eType != vexa::itTovi;
     m_pTabsPalette->setTabVisible(m_pTabsPalette->indexOf(m_pListBackgrounds), bBackgrounds);
+    m_pTabsProperties->show();
+    CreatePages();
+}
+
+void WidgetCentral::CreatePages()
+{
+    const int iPages = vexa::PageCount(m_pModel->GetInstrument());
+    for (int i = 1; i <= iPages; ++i)
+    {
+        auto* pPage = new WidgetPage(m_pModel);
+        pPage->setFocusPolicy(Qt::ClickFocus);
+        ConnectPage(pPage);
+        m_pTabsPages->addTab(pPage, iPages == 1 ? QString("Screen") : QString("Screen %1").arg(i));
+    }
+}
+
+void WidgetCentral::ConnectPage(WidgetPage* pPage)
+{
+    const FacetraScene* pScene = pPage->Scene();
+    connect(pPage, &WidgetPage::ItemSelected, this, &WidgetCentral::ItemSelected);
+    connect(pScene, &FacetraScene::CleanStateChanged, this, &WidgetCentral::CleanStateChanged);
+    connect(pPage, &WidgetPage::Zoomed, this, &WidgetCentral::Zoomed);
+    connect(pScene, &FacetraScene::SceneClear, this, &WidgetCentral::SceneClear);
+    connect(pScene, &FacetraScene::UpdateProperties, this, &WidgetCentral::UpdateProperties);
 }
 
 void WidgetCentral::Clear()
 {
     while (m_pTabsPages->count() > 0)
     {
-        QWidget* pPage = m_pTabsPages->widget(0);
+        auto* pPage = static_cast<WidgetPage*>(m_pTabsPages->widget(0));
         m_pTabsPages->removeTab(0);
+        if (m_pModel != nullptr)
+        {
+            m_pModel->RemovePage(pPage);
+        }
         delete pPage;
     }
     m_pListElements->clear();
     m_pListBackgrounds->clear();
     m_pModel = nullptr;
+}
+
+WidgetPage* WidgetCentral::CurrentPage() const
+{
+    return static_cast<WidgetPage*>(m_pTabsPages->currentWidget());
+}
+
+QList<WidgetPage*> WidgetCentral::Pages() const
+{
+    QList<WidgetPage*> pages;
+    for (int i = 0; i < m_pTabsPages->count(); ++i)
+    {
+        pages.append(static_cast<WidgetPage*>(m_pTabsPages->widget(i)));
+    }
+    return pages;
+}
+
+void WidgetCentral::OnItemDoubleClicked(QListWidgetItem* pI)
+{
+    WidgetPage* pPage = CurrentPage();
+    if (pI == nullptr || pPage == nullptr || m_pModel == nullptr)
+    {
+        return;
+    }
+    FacetraGraphicsItem* pItem = m_pModel->CreateItem(pI->data(WidgetItemsList::TypeRole).toInt());
+    if (pItem == nullptr)
+    {
+        return;
+    }
+    const QSize screen = m_pModel->ScreenSize();
+    const QSize size = pItem->GetSize();
+    pItem->setPos(screen.width() / 2 - size.width() / 2, screen.height() / 2 - size.height() / 2);
+    pPage->AddItem(pItem);
+}
+
+void WidgetCentral::OnScaleDataRequest()
+{
+    const WidgetPage* pPage = CurrentPage();
+    if (pPage == nullptr)
+    {
+        return;
+    }
+    const ScaleGraphicsItem* pScale = pPage->Scene()->GetScaleItem();
+    if (pScale != nullptr)
+    {
+        emit ScaleData(pScale->GetScaleProperties());
+    }
 }
 
 } // namespace gui

@@ -1,0 +1,69 @@
+#include "scene/widgetitemslist.h"
+
+#include <QDrag>
+#include <QImage>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace gui
+{
+
+const char* const WidgetItemsList::MimeType = "fct-list-item";
+const QPoint WidgetItemsList::DragHotSpot(28, 28);
+
+WidgetItemsList::WidgetItemsList(QWidget* pParent) : QListWidget(pParent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // The list starts its own drag with our mime data; the built-in one would
+    // offer the model's internal format instead.
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+}
+
+QMimeData* WidgetItemsList::CreateMimeData(const QListWidgetItem& rItem)
+{
+    auto* pData = new QMimeData;
+    const int iType = rItem.data(TypeRole).toInt();
+    pData->setData(QString::fromLatin1(MimeType), QByteArray::number(iType));
+    return pData;
+}
+
+QPixmap WidgetItemsList::DragPixmap(const QListWidgetItem& rItem)
+{
+    const QImage image(rItem.data(IconRole).toString());
+    if (image.isNull())
+    {
+        return QPixmap();
+    }
+    return QPixmap::fromImage(
+        image.scaled(DragIconSize, DragIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void WidgetItemsList::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    const QList<QListWidgetItem*> selected = selectedItems();
+    if (!(pEvent->buttons() & Qt::LeftButton) || selected.isEmpty())
+    {
+        QListWidget::mouseMoveEvent(pEvent);
+        return;
+    }
+
+    const QListWidgetItem& rItem = *selected.first();
+    auto* pDrag = new QDrag(this);
+    pDrag->setMimeData(CreateMimeData(rItem));
+    const QPixmap pixmap = DragPixmap(rItem);
+    if (!pixmap.isNull())
+    {
+        pDrag->setPixmap(pixmap);
+    }
+    pDrag->setHotSpot(DragHotSpot);
+    ExecuteDrag(*pDrag);
+}
+
+Qt::DropAction WidgetItemsList::ExecuteDrag(QDrag& rDrag)
+{
+    return rDrag.exec(Qt::CopyAction);
+}
+
+} // namespace gui
