@@ -555,9 +555,7 @@ void MainWindow::OnUnits()
         m_pActionUnits->setChecked(false);
         return;
     }
-    const vexa::AbstractModel::UnitSelection& rUnits = m_pModel->Units();
-    const parameter::GlobalUnits units(rUnits.begin(), rUnits.end());
-    auto* pDialog = new DialogUnitGroup(this, units, m_pModel->UnitGroupIds());
+    auto* pDialog = new DialogUnitGroup(this, m_pModel->Units(), m_pModel->UnitGroupIds());
     connect(pDialog, &QDialog::finished, this, &MainWindow::OnUnitsFinished);
     m_pDialogUnits = pDialog;
     pDialog->show();
@@ -573,7 +571,7 @@ void MainWindow::OnUnitsFinished(int iResult)
         const parameter::GlobalUnits units = pDialog->Result();
         if (iResult == DialogUnitGroup::SaveDefaultsResult)
             parameter::SaveGlobalUnits(units);
-        m_pModel->ApplyUnits(vexa::AbstractModel::UnitSelection(units.begin(), units.end()));
+        m_pModel->ApplyUnits(units);
     }
     m_pActionUnits->setChecked(false);
 }
@@ -626,8 +624,14 @@ void MainWindow::ToggleAbout()
 
 void MainWindow::OnScreenShot()
 {
-    if (m_pModel)
-        ShowUnavailable(QStringLiteral("Screenshot"));
+    WidgetPage* pPage = m_pCentral->CurrentPage();
+    if (!m_pModel || pPage == nullptr)
+        return;
+    // The page also puts the picture on the clipboard.
+    const QPixmap pixmap = pPage->ScreenShotImage();
+    webass::QWAFileManager manager;
+    connect(&manager, &webass::QWAFileManager::StatusMessage, this, &MainWindow::ShowStatus);
+    manager.SaveImage(pixmap, QStringLiteral("png"), QStringLiteral("Screenshot"), QString());
 }
 
 void MainWindow::OnExportFXB()

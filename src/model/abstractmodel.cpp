@@ -3,8 +3,11 @@
 #include <QtGlobal>
 
 #include "model/modeltovi.h"
-#include "parameter/units.h"
 #include "model/modelvexa.h"
+#include "parameter/units.h"
+#include "scene/facetragraphicsitem.h"
+#include "scene/facetrascene.h"
+#include "scene/widgetpage.h"
 
 namespace gui::vexa
 {
@@ -13,8 +16,7 @@ AbstractModel::AbstractModel(const Instrument& rInstrument)
     : m_instrument(rInstrument)
 {
     // The first offered unit of every group, then the user's stored defaults.
-    const parameter::GlobalUnits units = parameter::DefaultGlobalUnits();
-    m_units.assign(units.begin(), units.end());
+    m_units = parameter::DefaultGlobalUnits();
 }
 
 AbstractModel::~AbstractModel() = default;
@@ -58,18 +60,43 @@ QString AbstractModel::Title() const
 
 bool AbstractModel::IsModified() const
 {
-    // Unsaved changes live in the page scenes; a model without pages has none.
+    // Unsaved changes live in the page scenes.
+    for (const WidgetPage* pPage : m_pages)
+    {
+        if (pPage->Scene() && pPage->Scene()->IsModified())
+            return true;
+    }
     return false;
 }
 
 void AbstractModel::SetClean()
 {
-    // Nothing to mark while the model has no page scenes.
+    for (WidgetPage* pPage : qAsConst(m_pages))
+    {
+        if (pPage->Scene())
+            pPage->Scene()->SetClean();
+    }
 }
 
 void AbstractModel::ApplyUnits(const UnitSelection& rUnits)
 {
+    // Items read the selection through a pointer to it, so it is replaced in place and each
+    // item is told what it replaced.
+    const UnitSelection previous = m_units;
     m_units = rUnits;
+    for (WidgetPage* pPage : qAsConst(m_pages))
+    {
+        if (!pPage->Scene())
+            continue;
+        for (QGraphicsItem* pGraphicsItem : pPage->Scene()->items())
+        {
+            FacetraGraphicsItem* pItem = FacetraGraphicsItem::FromGraphicsItem(pGraphicsItem);
+            if (!pItem || pItem->type() == ItemTypeGroup)
+                continue;
+            pItem->ConvertUnits(previous);
+            pItem->RefreshItem();
+        }
+    }
 }
 
 void AbstractModel::AddPage(WidgetPage* pPage)

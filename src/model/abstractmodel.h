@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/instrument.h"
+#include "parameter/units.h"
 
 class QDomElement;
 class QIODevice;
@@ -18,6 +19,7 @@ class XmlWriter;
 namespace gui
 {
 class FacetraGraphicsItem;
+class FacetraScene;
 class WidgetPage;
 } // namespace gui
 
@@ -30,7 +32,7 @@ class AbstractModel
 {
 public:
     // The chosen unit of every unit group, one entry per group.
-    using UnitSelection = std::vector<std::int32_t>;
+    using UnitSelection = parameter::GlobalUnits;
     static constexpr int UnitGroupCount = 18;
 
     explicit AbstractModel(const Instrument& rInstrument);
@@ -62,7 +64,7 @@ public:
     bool IsModified() const;
     // Marks the scene of every page clean.
     void SetClean();
-    // Takes a new unit selection for the project.
+    // Takes a new unit selection for the project and converts every item's values to it.
     void ApplyUnits(const UnitSelection& rUnits);
 
     const QString& FileName() const { return m_qsFileName; }

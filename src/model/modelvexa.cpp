@@ -3,19 +3,68 @@
 #include <QDomElement>
 #include <QIODevice>
 #include <QIcon>
+#include <QGraphicsItem>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QtGlobal>
 
 #include <iterator>
 
 #include "file/xmlwriter.h"
+#include "parameter/paramfunction.h"
 #include "parameter/units.h"
+#include "scene/facetragraphicsitem.h"
+#include "scene/facetrascene.h"
+#include "scene/scalegraphicsitem.h"
+#include "scene/widgetpage.h"
+#include "vexa/arc.h"
+#include "vexa/box.h"
+#include "vexa/carburetorbar.h"
+#include "vexa/compactbar.h"
+#include "vexa/enginestatus.h"
+#include "vexa/fuelbar.h"
+#include "vexa/horizontalbar.h"
+#include "vexa/horizontalbarcompound.h"
+#include "vexa/sliderhorizontal.h"
+#include "vexa/slidervertical.h"
+#include "vexa/text.h"
+#include "vexa/throttlebox.h"
+#include "vexa/throttlevalue.h"
+#include "vexa/time.h"
+#include "vexa/value.h"
+#include "vexa/verticalbar.h"
 
 namespace gui::vexa
 {
 
 namespace
 {
+
+// The element class of an element type identifier; null for an unknown identifier.
+FacetraGraphicsItem* NewElement(std::int32_t iId, const ElementVocabulary* pVocabulary,
+                                const parameter::GlobalUnits* pUnits)
+{
+    switch (iId)
+    {
+    case ekArc: return new Arc(pVocabulary, pUnits);
+    case ekHorizontalBar: return new HorizontalBar(pVocabulary, pUnits);
+    case ekHorizontalBarCompound: return new HorizontalBarCompound(pVocabulary, pUnits);
+    case ekCarburetorBar: return new CarburetorBar(pVocabulary, pUnits);
+    case ekVerticalBar: return new VerticalBar(pVocabulary, pUnits);
+    case ekText: return new Text(pVocabulary, pUnits);
+    case ekValue: return new Value(pVocabulary, pUnits);
+    case ekBox: return new Box(pVocabulary, pUnits);
+    case ekFuelBar: return new FuelBar(pVocabulary, pUnits);
+    case ekCompactBar: return new CompactBar(pVocabulary, pUnits);
+    case ekSliderVertical: return new SliderVertical(pVocabulary, pUnits);
+    case ekSliderHorizontal: return new SliderHorizontal(pVocabulary, pUnits);
+    case ekThrottleBox: return new ThrottleBox(pVocabulary, pUnits);
+    case ekTime: return new Time(pVocabulary, pUnits);
+    case ekThrottleValue: return new ThrottleValue(pVocabulary, pUnits);
+    case ekEngineStatus: return new EngineStatus(pVocabulary, pUnits);
+    default: return nullptr;
+    }
+}
 
 ModelVexa::CapacityNotice& CapacityNoticeHook()
 {
@@ -25,6 +74,37 @@ ModelVexa::CapacityNotice& CapacityNoticeHook()
 
 // Palette of the Vexa screen, in the order the user sees it.
 constexpr std::int32_t kVexaPaletteSize = 14;
+
+void ShowCapacityNotice()
+{
+    if (CapacityNoticeHook())
+    {
+        CapacityNoticeHook()();
+        return;
+    }
+    QMessageBox::information(nullptr, QStringLiteral("Vexa capacity exceeded"),
+                             QStringLiteral("Vexa can only display up to 20 elements."),
+                             QMessageBox::Ok);
+}
+
+// A plain value bound to a time function is a time; a bar group bound to the carburetor
+// temperature is the carburetor bar.
+std::int32_t PromotedType(std::int32_t iId, const QDomElement& rElement)
+{
+    const QString qsCanId = rElement.firstChildElement(QStringLiteral("can-id")).text();
+    if (qsCanId.isEmpty())
+        return iId;
+    const QString qsKey = parameter::FindByKey(qsCanId).key;
+    static const QStringList timeKeys = {
+        QStringLiteral("engine-time"), QStringLiteral("flight-time"),
+        QStringLiteral("total-flight-time"), QStringLiteral("power-on-time"),
+        QStringLiteral("engine-run-time")};
+    if (iId == ekValue && timeKeys.contains(qsKey))
+        return ekTime;
+    if (iId == ekHorizontalBarCompound && qsKey == QLatin1String("carb-temp"))
+        return ekCarburetorBar;
+    return iId;
+}
 
 } // namespace
 
@@ -68,10 +148,14 @@ void ModelVexa::FillPalette(QListWidget* pList, const PaletteEntry* pBegin,
 
 FacetraGraphicsItem* ModelVexa::CreateItem(std::int32_t iId) const
 {
-    // Element kinds join the factory as their classes are added; until then none exists.
-    Q_UNUSED(iId);
-    qWarning("The Item Does Not Exist!");
-    return nullptr;
+    FacetraGraphicsItem* pItem = NewElement(iId, &m_vocabulary, &Units());
+    if (pItem == nullptr)
+    {
+        qWarning("The Item Does Not Exist!");
+        return nullptr;
+    }
+    pItem->RefreshItem();
+    return pItem;
 }
 
 FacetraGraphicsItem* ModelVexa::CreateItemByLabel(const QString& rqsLabel) const
@@ -112,8 +196,7 @@ bool ModelVexa::Save(QIODevice* pDevice)
     writer.OpenElement(qsRoot, {{QStringLiteral("instrument"), TypeName(rInstrument.Type())},
                                 {QStringLiteral("model"), ModelName(rInstrument)}});
     WritePanels(writer);
-    const UnitSelection& rUnits = Units();
-    parameter::WriteGlobalUnits(writer, parameter::GlobalUnits(rUnits.begin(), rUnits.end()));
+    parameter::WriteGlobalUnits(writer, Units());
     writer.TextElement(QStringLiteral("engine-type"), EngineName());
     writer.CloseElement(qsRoot);
     writer.Finish();
@@ -123,10 +206,10 @@ bool ModelVexa::Save(QIODevice* pDevice)
 void ModelVexa::Load(const QDomElement& rRoot)
 {
     // The units come first: every element is created for them.
-    const UnitSelection& rCurrent = Units();
-    parameter::GlobalUnits units(rCurrent.begin(), rCurrent.end());
+    m_pLastLoaded = nullptr;
+    UnitSelection units = Units();
     parameter::ReadGlobalUnits(rRoot.firstChildElement(QStringLiteral("global-units")), units);
-    ApplyUnits(UnitSelection(units.begin(), units.end()));
+    ApplyUnits(units);
 
     const QString qsPanel = QStringLiteral("panel");
     for (QDomElement panel = rRoot.firstChildElement(qsPanel); !panel.isNull();
@@ -137,22 +220,107 @@ void ModelVexa::Load(const QDomElement& rRoot)
     const QString qsEngine = rRoot.firstChildElement(QStringLiteral("engine-type")).text();
     if (!qsEngine.isEmpty())
         SetEngineName(qsEngine);
+
+    FacetraScene* pScene = FirstScene();
+    if (pScene == nullptr)
+        return;
+    const QDomElement scale = rRoot.firstChildElement(QStringLiteral("scale"));
+    if (pScene->GetScaleItem() != nullptr && !scale.isNull())
+        pScene->GetScaleItem()->ReadXml(scale);
+    pScene->SetClean();
+}
+
+FacetraScene* ModelVexa::FirstScene() const
+{
+    if (Pages().isEmpty() || Pages().first() == nullptr)
+        return nullptr;
+    return Pages().first()->Scene();
 }
 
 void ModelVexa::WritePanels(XmlWriter& rWriter)
 {
     const QString qsPanel = QStringLiteral("panel");
     const QString qsAliens = QStringLiteral("aliens");
+    FacetraScene* pScene = FirstScene();
+    const QList<QGraphicsItem*> items =
+        pScene != nullptr ? pScene->items(Qt::DescendingOrder) : QList<QGraphicsItem*>();
+
+    // n counts the elements inside the screen; beyond the capacity, and outside the screen,
+    // elements are stored apart.
+    int n = 0;
+    QList<const FacetraGraphicsItem*> aliens;
     rWriter.OpenElement(qsPanel);
+    for (QGraphicsItem* pGraphicsItem : items)
+    {
+        // Groups are not stored (their members are, one by one), nor is the scale here.
+        const FacetraGraphicsItem* pItem = FacetraGraphicsItem::FromGraphicsItem(pGraphicsItem);
+        if (pItem == nullptr || pItem->type() != ItemTypeElement)
+            continue;
+        const bool bInside = pItem->IsInsidePage();
+        if (n > Capacity - 1 || !bInside)
+        {
+            aliens.append(pItem);
+            if (bInside)
+                ++n;
+            continue;
+        }
+        if (n > 0 && n % PanelCapacity == 0)
+        {
+            rWriter.CloseElement(qsPanel);
+            rWriter.OpenElement(qsPanel);
+        }
+        pItem->WriteXml(rWriter);
+        ++n;
+    }
     rWriter.CloseElement(qsPanel);
-    rWriter.OpenElement(qsPanel);
-    rWriter.CloseElement(qsPanel);
+    if (n <= PanelCapacity)
+    {
+        rWriter.OpenElement(qsPanel);
+        rWriter.CloseElement(qsPanel);
+    }
+
     rWriter.OpenElement(qsAliens);
+    for (const FacetraGraphicsItem* pItem : qAsConst(aliens))
+        pItem->WriteXml(rWriter);
     rWriter.CloseElement(qsAliens);
+
+    if (pScene != nullptr && pScene->GetScaleItem() != nullptr)
+        pScene->GetScaleItem()->WriteXml(rWriter);
+    if (n > Capacity)
+        ShowCapacityNotice();
 }
 
-void ModelVexa::LoadPanel(const QDomElement& /*rPanel*/)
+void ModelVexa::LoadPanel(const QDomElement& rPanel)
 {
+    FacetraScene* pScene = FirstScene();
+    if (pScene == nullptr || rPanel.isNull())
+        return;
+    // Comments or stray text between elements are passed over: stopping at them would drop
+    // every element after them without a word.
+    for (QDomElement element = rPanel.firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement())
+    {
+        QString qsKey = element.attribute(QStringLiteral("type"));
+        if (qsKey.isEmpty())
+            qsKey = element.tagName();
+        const VocabularyRow* pRow = m_vocabulary.ElementTypes().FindByKey(qsKey);
+        if (pRow == nullptr)
+        {
+            // Not every unknown tag is an arc: it is left out, and the user is told.
+            qWarning("%s", qPrintable(QStringLiteral("Unknown element '%1' skipped.").arg(qsKey)));
+            continue;
+        }
+        FacetraGraphicsItem* pItem = CreateItem(PromotedType(pRow->iId, element));
+        if (pItem == nullptr)
+            continue;
+        pScene->addItem(pItem->GraphicsItem());
+        // The file lists the topmost element first; each element goes below the one read
+        // before it, so saving again writes the same order and overlaps stay as they were.
+        if (m_pLastLoaded != nullptr && m_pLastLoaded->scene() == pScene)
+            pItem->GraphicsItem()->stackBefore(m_pLastLoaded);
+        m_pLastLoaded = pItem->GraphicsItem();
+        pItem->ReadXml(element);
+    }
 }
 
 } // namespace gui::vexa

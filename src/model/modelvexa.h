@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QGraphicsItem;
+
 #include "model/abstractmodel.h"
 #include "model/elementvocabulary.h"
 
@@ -39,6 +41,9 @@ public:
     static void SetCapacityNotice(CapacityNotice notice);
 
 protected:
+    // The scene of the first page, which holds the stored elements; null without pages.
+    FacetraScene* FirstScene() const;
+
     // One palette entry per element type id, with the icon resource of that type.
     struct PaletteEntry
     {
@@ -50,6 +55,8 @@ protected:
 
 private:
     const ElementVocabulary& m_vocabulary;
+    // The element read last while loading; the next one is stacked below it.
+    QGraphicsItem* m_pLastLoaded = nullptr;
 };
 
 } // namespace gui::vexa

@@ -5,6 +5,7 @@
 
 #include "model/elementvocabulary.h"
 #include "scene/propertytable.h"
+#include "vexa/elementxml.h"
 
 namespace gui::vexa
 {
@@ -27,12 +28,15 @@ Base::Base(const ElementVocabulary* pVocabulary, const parameter::GlobalUnits* p
         setParentItem(pParent);
 }
 
-void Base::WriteXml(XmlWriter&) const
+void Base::WriteXml(XmlWriter& rWriter) const
 {
-    // The element sub-tree of the project file is written by the project format.
+    ElementXml::Write(*this, rWriter);
 }
 
-void Base::ReadXml(const QDomElement&) {}
+void Base::ReadXml(const QDomElement& rElement)
+{
+    ElementXml::Read(*this, rElement);
+}
 
 const VocabularyTable* Base::TableOf(PropertyType eKey) const
 {

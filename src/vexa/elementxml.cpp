@@ -1,0 +1,323 @@
+#include "elementxml.h"
+
+#include <QDebug>
+#include <QDomElement>
+#include <QPoint>
+#include <QtGlobal>
+
+#include "file/xmlwriter.h"
+#include "model/elementvocabulary.h"
+#include "parameter/paramfunction.h"
+#include "parameter/units.h"
+#include "vexa/base.h"
+
+namespace gui::vexa
+{
+
+namespace
+{
+
+const char* const KeyCenter = "center";
+const char* const KeyRight = "right";
+const qint32 UnitHours = 107;
+const qint32 UnitPerCent = 113;
+
+QString Number(double dValue)
+{
+    return QString::number(dValue, 'g', 6);
+}
+
+// Where the anchor of an aligned element lies relative to its left edge.
+int AnchorOffset(const QString& rqsAlignmentKey, int iWidth)
+{
+    if (rqsAlignmentKey == QLatin1String(KeyCenter))
+        return iWidth / 2;
+    if (rqsAlignmentKey == QLatin1String(KeyRight))
+        return iWidth;
+    return 0;
+}
+
+QString AlignmentKey(const Base& rElement)
+{
+    if (!rElement.HasProperty(ptAlignment))
+        return QString();
+    return rElement.GetVocabulary()->Alignments().KeyOfLabel(
+        rElement.GetProperty(ptAlignment).toString());
+}
+
+parameter::Function FunctionOf(const Base& rElement)
+{
+    return parameter::FindByLabel(rElement.GetProperty(ptFunction).toString()).function;
+}
+
+// The unit limits are shown in, and the fixed unit the file holds them in.
+qint32 ShownUnit(const Base& rElement, parameter::Function eFunction)
+{
+    if (eFunction == parameter::fnNone || !rElement.GetUnits())
+        return parameter::NoUnit;
+    return parameter::FunctionCurrentUnit(*rElement.GetUnits(), eFunction);
+}
+
+qint32 FixedUnit(parameter::Function eFunction)
+{
+    return eFunction == parameter::fnNone ? parameter::NoUnit : parameter::FunctionUnit(eFunction);
+}
+
+QString TypeOfFunctionKey(const QString& rqsKey)
+{
+    if (rqsKey == QLatin1String("engine-time") || rqsKey == QLatin1String("total-flight-time") ||
+        rqsKey == QLatin1String("power-on-time"))
+        return QStringLiteral("totalizer");
+    if (rqsKey == QLatin1String("std-altitude"))
+        return QStringLiteral("flight-level");
+    if (rqsKey == QLatin1String("flight-time") || rqsKey == QLatin1String("engine-run-time"))
+        return QStringLiteral("time");
+    return QStringLiteral("float");
+}
+
+void WriteFunction(const Base& rElement, XmlWriter& rWriter)
+{
+    const QString qsLabel = rElement.GetProperty(ptFunction).toString();
+    const bool bPerCylinder =
+        (qsLabel.startsWith(QLatin1String("EGT")) || qsLabel.startsWith(QLatin1String("CHT"))) &&
+        qsLabel.size() > 3;
+    if (bPerCylinder)
+    {
+        const int iCylinder = qsLabel.split(QLatin1Char(' ')).value(1).toInt();
+        rWriter.TextElement(QStringLiteral("can-service"), QString::number(iCylinder - 1));
+    }
+    const parameter::FunctionInfo info = parameter::FindByLabel(qsLabel);
+    rWriter.TextElement(QStringLiteral("can-id"), info.key);
+    rWriter.TextElement(QStringLiteral("type"), TypeOfFunctionKey(info.key));
+
+    if (info.function == parameter::fnNone)
+    {
+        qWarning().noquote() << "Key for function" << qsLabel << "was not found.";
+        return;
+    }
+    const int iDecimals = rElement.GetDecimals();
+    if (iDecimals >= 0)
+        rWriter.TextElement(QStringLiteral("decimals"), QString::number(iDecimals));
+    else
+        rWriter.TextElement(QStringLiteral("round"), Number(rElement.GetRoundingStep()));
+
+    qint32 iUnit = ShownUnit(rElement, info.function);
+    if (info.key == QLatin1String("throttle-pos"))
+        iUnit = UnitPerCent;
+    else if (info.key == QLatin1String("flight-time"))
+        iUnit = UnitHours;
+    rWriter.TextElement(QStringLiteral("unit"), parameter::UnitName(iUnit));
+}
+
+} // namespace
+
+void ElementXml::Write(const Base& rElement, XmlWriter& rWriter)
+{
+    const QString qsTag = rElement.GetTypeKey();
+    rWriter.OpenElement(qsTag, rElement.GetXmlAttributes());
+
+    // Group members are stored at their scene position; groups themselves are not stored.
+    const QPointF scenePos = rElement.scenePos();
+    const int iX = static_cast<int>(scenePos.x()) +
+                   AnchorOffset(AlignmentKey(rElement), rElement.pixmap().width());
+    rWriter.TextElement(QStringLiteral("x"), QString::number(iX));
+    rWriter.TextElement(QStringLiteral("y"), QString::number(static_cast<int>(scenePos.y())));
+
+    const ElementVocabulary& rVocabulary = *rElement.GetVocabulary();
+    const parameter::Function eFunction = FunctionOf(rElement);
+    const qint32 iShown = ShownUnit(rElement, eFunction);
+    const qint32 iFixed = FixedUnit(eFunction);
+    auto number = [&](PropertyType eKey)
+    {
+        const float fValue = rElement.GetProperty(eKey).toFloat();
+        return Number(parameter::ConvertUnit(fValue, iShown, iFixed));
+    };
+    auto text = [&](PropertyType eKey) { return rElement.GetProperty(eKey).toString(); };
+
+    for (const PropertyType eKey : rElement.GetPropertyList())
+    {
+        switch (eKey)
+        {
+        case ptTestValue:
+            rWriter.TextElement(QStringLiteral("test-value"), text(eKey));
+            break;
+        case ptLabel:
+            rWriter.TextElement(QStringLiteral("text"), text(eKey));
+            break;
+        case ptLabelSize:
+            rWriter.TextElement(QStringLiteral("font"), rVocabulary.Fonts().KeyOfLabel(text(eKey)));
+            break;
+        case ptAlignment:
+            rWriter.TextElement(QStringLiteral("alignment"),
+                                rVocabulary.Alignments().KeyOfLabel(text(eKey)));
+            break;
+        case ptFunction:
+            WriteFunction(rElement, rWriter);
+            break;
+        case ptEngineType:
+            rWriter.TextElement(QStringLiteral("engine-type"),
+                                rVocabulary.EngineTypes().KeyOfLabel(text(eKey)));
+            break;
+        case ptCount:
+            rWriter.TextElement(QStringLiteral("count"), text(eKey));
+            break;
+        case ptLowEnd:
+            rWriter.TextElement(QStringLiteral("end-low"),
+                                rVocabulary.LowEnds().KeyOfLabel(text(eKey)));
+            break;
+        case ptYellowLow:
+            rWriter.TextElement(QStringLiteral("yellow-min"), number(eKey));
+            break;
+        case ptGreenLow:
+            rWriter.TextElement(QStringLiteral("green-min"), number(eKey));
+            break;
+        case ptHighEnd:
+            rWriter.TextElement(QStringLiteral("end-high"),
+                                rVocabulary.HighEnds().KeyOfLabel(text(eKey)));
+            break;
+        case ptGreenHigh:
+            rWriter.TextElement(QStringLiteral("green-max"), number(eKey));
+            break;
+        case ptYellowHigh:
+            rWriter.TextElement(QStringLiteral("yellow-max"), number(eKey));
+            break;
+        case ptCapacity:
+            rWriter.TextElement(QStringLiteral("green-max"), number(eKey));
+            rWriter.TextElement(QStringLiteral("max"), number(eKey));
+            break;
+        case ptAlarmLow:
+            rWriter.TextElement(QStringLiteral("alarm-low"),
+                                rVocabulary.AlarmStyles().KeyOfLabel(text(eKey)));
+            break;
+        case ptAlarmHigh:
+            rWriter.TextElement(QStringLiteral("alarm-high"),
+                                rVocabulary.AlarmStyles().KeyOfLabel(text(eKey)));
+            break;
+        default:
+            break;
+        }
+    }
+    rWriter.CloseElement(qsTag);
+}
+
+namespace
+{
+
+QString ChildText(const QDomElement& rXml, const char* pTag)
+{
+    return rXml.firstChildElement(QLatin1String(pTag)).text();
+}
+
+// The function label a stored "can-id" stands for; the null text leaves the function unset.
+QString FunctionLabelOf(const QDomElement& rXml, const QString& rqsKey)
+{
+    const parameter::FunctionInfo info = parameter::FindByKey(rqsKey);
+    if (rqsKey == QLatin1String("egt") || rqsKey == QLatin1String("cht"))
+    {
+        const QString qsService = ChildText(rXml, "can-service");
+        if (!qsService.isEmpty())
+            return rqsKey.toUpper() + QLatin1Char(' ') + QString::number(qsService.toInt() + 1);
+    }
+    if (rqsKey == QLatin1String("fuel-press"))
+    {
+        const QString qsDecimals = ChildText(rXml, "decimals");
+        if (qsDecimals == QLatin1String("1"))
+            return parameter::FuelPressureInjectionLabel();
+        if (qsDecimals == QLatin1String("2"))
+            return parameter::FuelPressureCarburetorLabel();
+        return QString();
+    }
+    // An unknown key gives the empty row, so the function becomes the empty text.
+    return info.label.isNull() ? QStringLiteral("") : info.label;
+}
+
+// A number where the text is one, the text itself otherwise.
+QVariant NumberOrText(const QString& rqsText)
+{
+    bool bOk = false;
+    const float fValue = rqsText.toFloat(&bOk);
+    return bOk ? QVariant(fValue) : QVariant(rqsText);
+}
+
+QVariant IntegerOrText(const QString& rqsText)
+{
+    bool bOk = false;
+    const int iValue = rqsText.toInt(&bOk);
+    return bOk ? QVariant(iValue) : QVariant(rqsText);
+}
+
+} // namespace
+
+void ElementXml::Read(Base& rElement, const QDomElement& rXml)
+{
+    const ElementVocabulary& rVocabulary = *rElement.GetVocabulary();
+    PropertyValues values;
+    auto choice = [&](const char* pTag, PropertyType eKey, const VocabularyTable& rTable)
+    {
+        const QString qsKey = ChildText(rXml, pTag);
+        if (!qsKey.isEmpty())
+            values.append({eKey, rTable.LabelOfKey(qsKey)});
+    };
+    auto plain = [&](const char* pTag, PropertyType eKey, QVariant (*pConvert)(const QString&))
+    {
+        const QString qsText = ChildText(rXml, pTag);
+        if (!qsText.isEmpty())
+            values.append({eKey, pConvert(qsText)});
+    };
+
+    const QString qsText = ChildText(rXml, "text");
+    if (!qsText.isEmpty())
+        values.append({ptLabel, qsText});
+    choice("font", ptLabelSize, rVocabulary.Fonts());
+    choice("alignment", ptAlignment, rVocabulary.Alignments());
+
+    const QString qsCanId = ChildText(rXml, "can-id");
+    if (!qsCanId.isEmpty())
+    {
+        const QString qsLabel = FunctionLabelOf(rXml, qsCanId);
+        if (!qsLabel.isNull())
+            values.append({ptFunction, qsLabel});
+    }
+    choice("end-low", ptLowEnd, rVocabulary.LowEnds());
+    choice("end-high", ptHighEnd, rVocabulary.HighEnds());
+    choice("alarm-low", ptAlarmLow, rVocabulary.AlarmStyles());
+    choice("alarm-high", ptAlarmHigh, rVocabulary.AlarmStyles());
+    choice("engine-type", ptEngineType, rVocabulary.EngineTypes());
+    plain("test-value", ptTestValue, &NumberOrText);
+    plain("count", ptCount, &IntegerOrText);
+
+    // Store the function first, so the limits are converted into the unit it is shown in.
+    rElement.SetProperties(values);
+    const parameter::Function eFunction = FunctionOf(rElement);
+    const qint32 iShown = ShownUnit(rElement, eFunction);
+    const qint32 iFixed = FixedUnit(eFunction);
+    PropertyValues limits;
+    auto limit = [&](const char* pTag, PropertyType eKey)
+    {
+        const QString qsNumber = ChildText(rXml, pTag);
+        if (qsNumber.isEmpty())
+            return;
+        const float fStored = qsNumber.toFloat();
+        limits.append({eKey, parameter::ConvertUnit(fStored, iFixed, iShown)});
+    };
+    limit("yellow-min", ptYellowLow);
+    limit("yellow-max", ptYellowHigh);
+    limit("green-min", ptGreenLow);
+    // A fuel bar stores its capacity under both names; only "max" is read back.
+    if (rXml.tagName() != QLatin1String("bar-fuel"))
+        limit("green-max", ptGreenHigh);
+    limit("max", ptCapacity);
+    rElement.SetProperties(limits);
+
+    rElement.RefreshItem();
+
+    // The stored x of an aligned element is its anchor. It is turned back into the left edge
+    // with the width of the picture just painted from the loaded text and font, so a centred
+    // or right-aligned element comes back exactly where it was saved.
+    const int iX = ChildText(rXml, "x").toInt();
+    const int iY = ChildText(rXml, "y").toInt();
+    const int iWidth = rElement.pixmap().width();
+    rElement.setPos(iX - AnchorOffset(AlignmentKey(rElement), iWidth), iY);
+}
+
+} // namespace gui::vexa

@@ -1,0 +1,373 @@
+#include <QDomDocument>
+#include <QRegularExpression>
+
+#include "app/headlessproject.h"
+#include "model/abstractmodel.h"
+#include "model/modelvexa.h"
+#include "parameter/units.h"
+#include "scene/facetragraphicsitem.h"
+#include "scene/facetragroupitem.h"
+#include "scene/facetrascene.h"
+#include "scene/widgetpage.h"
+#include "support/testenvironment.h"
+
+using namespace gui;
+using namespace gui::vexa;
+
+namespace
+{
+
+const QByteArray EmptyVexa = "<tovi instrument=\"Vexa\" model=\"I\"/>";
+
+QByteArray Document(const QByteArray& rPanel, const QByteArray& rUnits = QByteArray())
+{
+    return "<?xml version=\"1.0\"?>\n<tovi instrument=\"Vexa\" model=\"I\"><panel>" + rPanel +
+           "</panel><panel/><aliens/><global-units>" + rUnits + "</global-units></tovi>";
+}
+
+// A project opened the way the editor opens one, with helpers to fill and store it.
+class Project
+{
+public:
+    explicit Project(const QByteArray& rBytes = EmptyVexa)
+    {
+        QString qsError;
+        m_bOpen = m_project.OpenBytes(QStringLiteral("t.fcp"), rBytes, &qsError);
+    }
+
+    bool IsOpen() const { return m_bOpen && m_project.Page(); }
+    AbstractModel& Model() const { return *m_project.Model(); }
+    FacetraScene& Scene() const { return *m_project.Page()->Scene(); }
+
+    FacetraGraphicsItem* Add(int iId, const QPoint& rPos)
+    {
+        FacetraGraphicsItem* pItem = Model().CreateItem(iId);
+        Scene().addItem(pItem->GraphicsItem());
+        pItem->setPos(rPos);
+        return pItem;
+    }
+
+    QByteArray Saved()
+    {
+        QByteArray bytes;
+        QString qsError;
+        return m_project.Save(&bytes, &qsError) ? bytes : QByteArray("<failed>");
+    }
+
+    // The editable elements in the order the file lists them, topmost first.
+    QList<FacetraGraphicsItem*> Elements() const
+    {
+        QList<FacetraGraphicsItem*> elements;
+        for (QGraphicsItem* pItem : Scene().items(Qt::DescendingOrder))
+        {
+            FacetraGraphicsItem* pElement = FacetraGraphicsItem::FromGraphicsItem(pItem);
+            if (pElement && pElement->type() == ItemTypeElement)
+                elements << pElement;
+        }
+        return elements;
+    }
+
+private:
+    HeadlessProject m_project;
+    bool m_bOpen = false;
+};
+
+QDomElement Root(const QByteArray& rBytes, QDomDocument* pDocument)
+{
+    pDocument->setContent(rBytes);
+    return pDocument->documentElement();
+}
+
+int ChildCount(const QDomElement& rElement)
+{
+    int n = 0;
+    for (QDomElement child = rElement.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        ++n;
+    return n;
+}
+
+} // namespace
+
+class TestProjectXml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        testsupport::TestEnvironment::ClearSettings();
+        m_iNotices = 0;
+        ModelVexa::SetCapacityNotice([this] { ++m_iNotices; });
+    }
+
+    void cleanupTestCase() { ModelVexa::SetCapacityNotice({}); }
+
+    void panelsAndAliens_data()
+    {
+        QTest::addColumn<int>("inside");
+        QTest::addColumn<int>("outside");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("aliens");
+        QTest::addColumn<int>("notices");
+        QTest::newRow("none") << 0 << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("ten") << 10 << 0 << 10 << 0 << 0 << 0;
+        QTest::newRow("fifteen") << 15 << 0 << 10 << 5 << 0 << 0;
+        QTest::newRow("twenty") << 20 << 0 << 10 << 10 << 0 << 0;
+        QTest::newRow("twenty-one") << 21 << 0 << 10 << 10 << 1 << 1;
+        QTest::newRow("twenty-five") << 25 << 0 << 10 << 10 << 5 << 1;
+        QTest::newRow("outside the screen") << 3 << 4 << 3 << 0 << 4 << 0;
+    }
+
+    void panelsAndAliens()
+    {
+        QFETCH(int, inside);
+        QFETCH(int, outside);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, aliens);
+        QFETCH(int, notices);
+        Project project;
+        QVERIFY(project.IsOpen());
+        for (int i = 0; i < inside; ++i)
+            project.Add(ekText, QPoint(10 + (i % 5) * 80, 10 + (i / 5) * 40));
+        for (int i = 0; i < outside; ++i)
+            project.Add(ekValue, QPoint(500 + i * 10, 300));
+        QDomDocument document;
+        const QDomElement root = Root(project.Saved(), &document);
+        const QDomNodeList panels = root.elementsByTagName("panel");
+        QCOMPARE(panels.count(), 2);
+        QCOMPARE(ChildCount(panels.at(0).toElement()), first);
+        QCOMPARE(ChildCount(panels.at(1).toElement()), second);
+        QCOMPARE(ChildCount(root.firstChildElement("aliens")), aliens);
+        QCOMPARE(m_iNotices, notices);
+
+        // Everything comes back, the page is clean and a second save writes the same.
+        Project reopened(project.Saved());
+        QCOMPARE(reopened.Elements().size(), inside + outside);
+        QVERIFY(!reopened.Model().IsModified());
+        QCOMPARE(reopened.Saved(), project.Saved());
+    }
+
+    void elementSubTree()
+    {
+        Project project;
+        FacetraGraphicsItem* pLabel = project.Add(ekText, QPoint(12, 34));
+        pLabel->SetProperty(ptLabel, QStringLiteral("Oil & <fuel>"));
+        pLabel->RefreshItem();
+        const QByteArray saved = project.Saved();
+        QVERIFY2(saved.contains("      <string>\n"
+                                "         <x>12</x>\n"
+                                "         <y>34</y>\n"
+                                "         <text>Oil &amp; &lt;fuel&gt;</text>\n"
+                                "         <font>f-normal</font>\n"),
+                 saved.constData());
+        Project reopened(saved);
+        QCOMPARE(reopened.Elements().size(), 1);
+        FacetraGraphicsItem* pRead = reopened.Elements().first();
+        QCOMPARE(pRead->GetKind(), int(ekText));
+        QCOMPARE(pRead->GetProperty(ptLabel).toString(), QStringLiteral("Oil & <fuel>"));
+        QCOMPARE(pRead->pos(), QPointF(12, 34));
+    }
+
+    void functionSubElements()
+    {
+        Project project;
+        FacetraGraphicsItem* pValue = project.Add(ekValue, QPoint(0, 0));
+        pValue->SetProperty(ptFunction, QStringLiteral("Engine RPM"));
+        pValue->RefreshItem();
+        const QByteArray saved = project.Saved();
+        // Engine speed is shown to the nearest ten.
+        QVERIFY2(saved.contains("<can-id>engine-rpm</can-id>\n"
+                                "         <type>float</type>\n"
+                                "         <round>10</round>\n"
+                                "         <unit>RPM</unit>\n"),
+                 saved.constData());
+        pValue->SetProperty(ptFunction, QStringLiteral("Oil temp."));
+        pValue->RefreshItem();
+        QVERIFY(project.Saved().contains("<type>float</type>\n         <decimals>0</decimals>\n"
+                                         "         <unit>C</unit>\n"));
+        QVERIFY(saved.contains("<alarm-low>inactive</alarm-low>"));
+    }
+
+    void timeValues()
+    {
+        Project project;
+        FacetraGraphicsItem* pTime = project.Add(ekTime, QPoint(5, 5));
+        pTime->SetProperty(ptFunction, QStringLiteral("Flight time"));
+        pTime->RefreshItem();
+        const QByteArray saved = project.Saved();
+        QVERIFY2(saved.contains("<value type=\"time-value\">"), saved.constData());
+        QVERIFY(saved.contains("<can-id>flight-time</can-id>\n         <type>time</type>"));
+        QVERIFY(saved.contains("<unit>h</unit>"));
+
+        // A plain value bound to a time function is read as a time.
+        Project plain(Document("<value><x>1</x><y>2</y><can-id>flight-time</can-id></value>"));
+        QCOMPARE(plain.Elements().size(), 1);
+        QCOMPARE(plain.Elements().first()->GetKind(), int(ekTime));
+        QCOMPARE(plain.Elements().first()->GetProperty(ptFunction).toString(),
+                 QStringLiteral("Flight time"));
+    }
+
+    void carburetorBars()
+    {
+        Project project;
+        project.Add(ekCarburetorBar, QPoint(5, 5));
+        const QByteArray saved = project.Saved();
+        QVERIFY2(saved.contains("<bar-navbox type=\"gyg-hor-bar\">"), saved.constData());
+        QCOMPARE(Project(saved).Elements().first()->GetKind(), int(ekCarburetorBar));
+        Project plain(Document("<bar-navbox><can-id>carb-temp</can-id></bar-navbox>"));
+        QCOMPARE(plain.Elements().first()->GetKind(), int(ekCarburetorBar));
+    }
+
+    void fuelBarCapacity()
+    {
+        Project project;
+        FacetraGraphicsItem* pBar = project.Add(ekFuelBar, QPoint(5, 5));
+        pBar->SetProperty(ptCapacity, 40.0f);
+        const QByteArray saved = project.Saved();
+        QVERIFY2(saved.contains("<green-max>40</green-max>\n         <max>40</max>"),
+                 saved.constData());
+        Project read(Document("<bar-fuel><can-id>fuel-level</can-id><green-max>5</green-max>"
+                              "<max>60</max></bar-fuel>"));
+        QCOMPARE(read.Elements().size(), 1);
+        QCOMPARE(read.Elements().first()->GetProperty(ptCapacity).toFloat(), 60.0f);
+    }
+
+    void anchorOfAlignedElements_data()
+    {
+        QTest::addColumn<QString>("alignment");
+        QTest::addColumn<int>("halves");
+        QTest::newRow("left") << "Left" << 0;
+        QTest::newRow("center") << "Center" << 1;
+        QTest::newRow("right") << "Right" << 2;
+    }
+
+    void anchorOfAlignedElements()
+    {
+        QFETCH(QString, alignment);
+        QFETCH(int, halves);
+        Project project;
+        FacetraGraphicsItem* pValue = project.Add(ekValue, QPoint(100, 50));
+        pValue->SetProperty(ptAlignment, alignment);
+        pValue->RefreshItem();
+        pValue->setPos(100, 50);
+        const int iWidth = pValue->pixmap().width();
+        QVERIFY(iWidth > 1);
+        const int iAnchor = 100 + (halves == 1 ? iWidth / 2 : halves == 2 ? iWidth : 0);
+        QDomDocument document;
+        const QDomElement value = Root(project.Saved(), &document).firstChildElement("panel")
+                                      .firstChildElement("value");
+        QCOMPARE(value.firstChildElement("x").text().toInt(), iAnchor);
+        Project reopened(project.Saved());
+        QCOMPARE(reopened.Elements().first()->pos(), QPointF(100, 50));
+    }
+
+    // The text read from the file changes the width; the element still comes back in place.
+    void anchorWithLoadedWidth()
+    {
+        Project project(Document("<value><x>120</x><y>7</y><alignment>center</alignment>"
+                                 "<can-id>engine-rpm</can-id><test-value>123456</test-value>"
+                                 "</value>"));
+        FacetraGraphicsItem* pValue = project.Elements().first();
+        const int iWidth = pValue->pixmap().width();
+        QCOMPARE(pValue->pos(), QPointF(120 - iWidth / 2, 7));
+        pValue->RefreshItem();
+        QCOMPARE(pValue->pos(), QPointF(120 - iWidth / 2, 7));
+    }
+
+    void limitsInTheFixedUnit()
+    {
+        Project project;
+        AbstractModel::UnitSelection units = project.Model().Units();
+        units[parameter::ugTemperature] = parameter::UnitIndex("F");
+        project.Model().ApplyUnits(units);
+        FacetraGraphicsItem* pValue = project.Add(ekValue, QPoint(0, 0));
+        pValue->SetProperty(ptFunction, QStringLiteral("Oil temp."));
+        pValue->SetProperty(ptYellowHigh, 212.0f);
+        pValue->RefreshItem();
+        const QByteArray saved = project.Saved();
+        QVERIFY2(saved.contains("<yellow-max>100</yellow-max>"), saved.constData());
+        QVERIFY(saved.contains("<unit>F</unit>"));
+        Project reopened(saved);
+        QCOMPARE(reopened.Model().Units()[parameter::ugTemperature], parameter::UnitIndex("F"));
+        QVERIFY(qAbs(reopened.Elements().first()->GetProperty(ptYellowHigh).toFloat() - 212.0f) <
+                0.01f);
+    }
+
+    void functionLabelsOfVariants_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("per cylinder")
+            << "EGT 3" << QByteArray("<can-service>2</can-service>\n         <can-id>egt</can-id>");
+        QTest::newRow("cht 12") << "CHT 12"
+                                << QByteArray("<can-service>11</can-service>\n         "
+                                              "<can-id>cht</can-id>");
+        QTest::newRow("injection") << "Fuel pressure injection"
+                                   << QByteArray("<can-id>fuel-press</can-id>\n         <type>"
+                                                 "float</type>\n         <decimals>1</decimals>");
+        QTest::newRow("carburetor") << "Fuel pressure carburetor"
+                                    << QByteArray("<can-id>fuel-press</can-id>\n         <type>"
+                                                  "float</type>\n         <decimals>2</decimals>");
+    }
+
+    void functionLabelsOfVariants()
+    {
+        QFETCH(QString, label);
+        QFETCH(QByteArray, stored);
+        Project project;
+        FacetraGraphicsItem* pValue = project.Add(ekValue, QPoint(0, 0));
+        pValue->SetProperty(ptFunction, label);
+        pValue->RefreshItem();
+        const QByteArray saved = project.Saved();
+        QVERIFY2(saved.contains(stored), saved.constData());
+        QCOMPARE(Project(saved).Elements().first()->GetProperty(ptFunction).toString(), label);
+    }
+
+    void unknownElementIsSkipped()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "Unknown element 'gauge' skipped.");
+        Project project(Document("<gauge><x>1</x></gauge><!-- a note -->"
+                                 "<string><x>3</x><y>4</y><text>After</text></string>"));
+        QCOMPARE(project.Elements().size(), 1);
+        QCOMPARE(project.Elements().first()->GetProperty(ptLabel).toString(),
+                 QStringLiteral("After"));
+    }
+
+    void groupMembersAtScenePositions()
+    {
+        Project project;
+        FacetraGraphicsItem* pA = project.Add(ekText, QPoint(40, 50));
+        FacetraGraphicsItem* pB = project.Add(ekText, QPoint(90, 120));
+        project.Scene().CreateGroup({pA, pB});
+        const QByteArray saved = project.Saved();
+        QVERIFY(!saved.contains("<group"));
+        Project reopened(saved);
+        QList<QPointF> positions;
+        for (FacetraGraphicsItem* pItem : reopened.Elements())
+            positions << pItem->pos();
+        QVERIFY2(positions.contains(QPointF(40, 50)), saved.constData());
+        QVERIFY(positions.contains(QPointF(90, 120)));
+    }
+
+    void overlapsKeepTheirOrder()
+    {
+        Project project;
+        FacetraGraphicsItem* pBottom = project.Add(ekText, QPoint(10, 10));
+        pBottom->SetProperty(ptLabel, QStringLiteral("Bottom"));
+        FacetraGraphicsItem* pTop = project.Add(ekText, QPoint(12, 12));
+        pTop->SetProperty(ptLabel, QStringLiteral("Top"));
+        Project reopened(project.Saved());
+        QCOMPARE(reopened.Elements().first()->GetProperty(ptLabel).toString(),
+                 QStringLiteral("Top"));
+        QCOMPARE(Project(reopened.Saved()).Saved(), project.Saved());
+    }
+
+private:
+    int m_iNotices = 0;
+};
+
+FACETRA_TEST_MAIN(TestProjectXml)
+#include "tst_projectxml.moc"
