@@ -1,16 +1,325 @@
-// Entry point of the headless command-line tool.
+// Entry point of facetra-cli, the headless command-line tool: it opens, checks, saves and
+// renders projects exactly as the editor does, without a display.
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QGraphicsLineItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QStringList>
 #include <QTextStream>
 
+#include <cstdio>
+
+#include "app/headlessproject.h"
+#include "app/qwafilemanager.h"
 #include "app/startup.h"
+#include "model/abstractmodel.h"
+#include "model/modelvexa.h"
+#include "scene/facetragraphicsitem.h"
+#include "scene/facetrascene.h"
+#include "scene/scalegraphicsitem.h"
+#include "scene/widgetpage.h"
+
+namespace
+{
+
+enum ExitCode
+{
+    ecDone = 0,
+    ecFailed = 1,
+    ecUsage = 2,
+    ecFindings = 3
+};
+
+const char* const Usage =
+    "Usage: facetra-cli COMMAND ARGUMENTS\n"
+    "\n"
+    "Works on Facetra projects without a display.\n"
+    "\n"
+    "Commands:\n"
+    "  save IN OUT              open the project IN and save it to OUT as the editor does\n"
+    "  check IN                 print every element warning and the capacity rule\n"
+    "  render IN -o OUT.png [--zoom 1|2|4] [--face]\n"
+    "                           draw the page as the editor shows it at zoom level 0;\n"
+    "                           --face adds the face mask or the scale\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help               show this text\n"
+    "\n"
+    "Exit status: 0 done, 1 failed, 2 wrong usage, 3 check found warnings.\n";
+
+QTextStream& Out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& Err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int UsageError(const QString& rqsMessage)
+{
+    Err() << "facetra-cli: " << rqsMessage << "\n"
+          << "Try 'facetra-cli --help'.\n";
+    Err().flush();
+    return ecUsage;
+}
+
+int Failure(const QString& rqsMessage)
+{
+    Err() << "facetra-cli: " << rqsMessage << "\n";
+    Err().flush();
+    return ecFailed;
+}
+
+struct Command
+{
+    QString name;
+    QStringList inputs;
+    QString output;
+    int zoom = 1;
+    bool face = false;
+};
+
+// Parses the words after the program name; returns 0 when they make a command, else the
+// exit code to end with (after the message has been printed).
+int Parse(const QStringList& rWords, Command* pCommand)
+{
+    if (rWords.isEmpty())
+        return UsageError(QStringLiteral("no command given"));
+    if (rWords.contains(QStringLiteral("--help")) || rWords.contains(QStringLiteral("-h")))
+    {
+        Out() << Usage;
+        Out().flush();
+        return -1;
+    }
+    pCommand->name = rWords.first();
+    QStringList positional;
+    for (int i = 1; i < rWords.size(); ++i)
+    {
+        const QString& rqsWord = rWords.at(i);
+        if (pCommand->name == QLatin1String("render") && rqsWord == QLatin1String("-o"))
+        {
+            if (++i >= rWords.size())
+                return UsageError(QStringLiteral("-o needs a file name"));
+            pCommand->output = rWords.at(i);
+        }
+        else if (pCommand->name == QLatin1String("render") && rqsWord == QLatin1String("--zoom"))
+        {
+            if (++i >= rWords.size())
+                return UsageError(QStringLiteral("--zoom needs 1, 2 or 4"));
+            const QString qsZoom = rWords.at(i);
+            if (qsZoom != QLatin1String("1") && qsZoom != QLatin1String("2") &&
+                qsZoom != QLatin1String("4"))
+                return UsageError(QStringLiteral("--zoom must be 1, 2 or 4, not '%1'").arg(qsZoom));
+            pCommand->zoom = qsZoom.toInt();
+        }
+        else if (pCommand->name == QLatin1String("render") && rqsWord == QLatin1String("--face"))
+        {
+            pCommand->face = true;
+        }
+        else if (rqsWord.startsWith(QLatin1Char('-')) && rqsWord.size() > 1)
+        {
+            return UsageError(QStringLiteral("unknown option '%1'").arg(rqsWord));
+        }
+        else
+        {
+            positional << rqsWord;
+        }
+    }
+
+    if (pCommand->name == QLatin1String("save"))
+    {
+        if (positional.size() != 2)
+            return UsageError(QStringLiteral("save needs IN and OUT"));
+        pCommand->inputs = QStringList(positional.at(0));
+        pCommand->output = positional.at(1);
+        return 0;
+    }
+    if (pCommand->name == QLatin1String("check"))
+    {
+        if (positional.size() != 1)
+            return UsageError(QStringLiteral("check needs one IN"));
+        pCommand->inputs = positional;
+        return 0;
+    }
+    if (pCommand->name == QLatin1String("render"))
+    {
+        if (positional.size() != 1)
+            return UsageError(QStringLiteral("render needs one IN"));
+        if (pCommand->output.isEmpty())
+            return UsageError(QStringLiteral("render needs -o OUT.png"));
+        pCommand->inputs = positional;
+        return 0;
+    }
+    return UsageError(QStringLiteral("unknown command '%1'").arg(pCommand->name));
+}
+
+bool OpenInput(gui::HeadlessProject& rProject, const QString& rqsFileName)
+{
+    QString qsError;
+    if (rProject.Open(rqsFileName, &qsError))
+        return true;
+    Failure(qsError);
+    return false;
+}
+
+int RunSave(const Command& rCommand)
+{
+    gui::HeadlessProject project;
+    if (!OpenInput(project, rCommand.inputs.first()))
+        return ecFailed;
+    QByteArray bytes;
+    QString qsError;
+    if (!project.Save(&bytes, &qsError))
+        return Failure(qsError);
+    gui::webass::QWAFileManager manager;
+    if (!manager.WriteFile(rCommand.output, bytes))
+        return Failure(QStringLiteral("Failed to save '%1'.").arg(rCommand.output));
+    return ecDone;
+}
+
+// The editable items of the page in the order the project file lists them (topmost first),
+// without groups and the scale, which the capacity rule does not count.
+QList<gui::FacetraGraphicsItem*> Elements(gui::FacetraScene& rScene)
+{
+    QList<gui::FacetraGraphicsItem*> elements;
+    for (QGraphicsItem* pItem : rScene.items(Qt::DescendingOrder))
+    {
+        gui::FacetraGraphicsItem* pElement = gui::FacetraGraphicsItem::FromGraphicsItem(pItem);
+        if (pElement && pElement->type() == ItemTypeElement)
+            elements << pElement;
+    }
+    return elements;
+}
+
+int RunCheck(const Command& rCommand)
+{
+    gui::HeadlessProject project;
+    if (!OpenInput(project, rCommand.inputs.first()))
+        return ecFailed;
+    gui::FacetraScene& rScene = *project.Page()->Scene();
+    int iFindings = 0;
+    int iInside = 0;
+    for (gui::FacetraGraphicsItem* pElement : Elements(rScene))
+    {
+        const QPoint position = pElement->scenePos().toPoint();
+        const QString qsWhere = QStringLiteral("%1 at (%2, %3)")
+                                    .arg(pElement->GetTypeKey())
+                                    .arg(position.x())
+                                    .arg(position.y());
+        if (pElement->IsInsidePage())
+            ++iInside;
+        for (const QString& rqsWarning : pElement->GetWarnings())
+        {
+            Out() << qsWhere << ": " << rqsWarning << "\n";
+            ++iFindings;
+        }
+    }
+    if (gui::ScaleGraphicsItem* pScale = rScene.GetScaleItem())
+    {
+        for (const QString& rqsWarning : pScale->GetWarnings())
+        {
+            Out() << pScale->GetTypeKey() << ": " << rqsWarning << "\n";
+            ++iFindings;
+        }
+    }
+    if (iInside > gui::vexa::ModelVexa::Capacity)
+    {
+        Out() << QStringLiteral("Vexa capacity exceeded: %1 elements inside the screen; Vexa can "
+                                "only display up to 20 elements.")
+                     .arg(iInside)
+              << "\n";
+        ++iFindings;
+    }
+    Out().flush();
+    return iFindings > 0 ? ecFindings : ecDone;
+}
+
+int RunRender(const Command& rCommand)
+{
+    gui::HeadlessProject project;
+    if (!OpenInput(project, rCommand.inputs.first()))
+        return ecFailed;
+    gui::FacetraScene& rScene = *project.Page()->Scene();
+    rScene.clearSelection();
+
+    // The page with its elements and, on request, the face; grid lines stay out of the picture.
+    const QSize screen = project.Model()->ScreenSize();
+    QRectF source(QPointF(0, 0), QSizeF(screen));
+    QList<QGraphicsItem*> hidden;
+    for (QGraphicsItem* pItem : rScene.items())
+    {
+        if (!pItem->isVisible() || pItem->parentItem())
+            continue;
+        gui::FacetraGraphicsItem* pEditable = gui::FacetraGraphicsItem::FromGraphicsItem(pItem);
+        const bool bScale = pEditable && pEditable->type() == ItemTypeScale;
+        const bool bMask = !pEditable && pItem->type() == QGraphicsPixmapItem::Type;
+        const bool bGrid = pItem->type() == QGraphicsLineItem::Type;
+        if ((bScale || bMask) && rCommand.face)
+        {
+            source = source.united(pItem->sceneBoundingRect());
+            continue;
+        }
+        if (bScale || bMask || bGrid)
+        {
+            pItem->hide();
+            hidden << pItem;
+        }
+    }
+    const QRect target = source.toAlignedRect();
+    QImage image(target.size() * rCommand.zoom, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        rScene.render(&painter, QRectF(image.rect()), QRectF(target), Qt::IgnoreAspectRatio);
+    }
+    for (QGraphicsItem* pItem : hidden)
+        pItem->show();
+
+    QSaveFile file(rCommand.output);
+    QImageWriter writer(&file, "png");
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
+        return Failure(QStringLiteral("Failed to write '%1'.").arg(rCommand.output));
+    return ecDone;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    Command command;
+    const int iParsed = Parse(words, &command);
+    if (iParsed < 0)
+        return ecDone;
+    if (iParsed > 0)
+        return iParsed;
+
+    // The tool never needs a display, whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     gui::StartUp::ApplyApplicationNames();
     gui::StartUp::ApplyCLocale();
-    QTextStream(stdout) << QCoreApplication::applicationName() << ' '
-                        << QCoreApplication::applicationVersion() << '\n';
-    return 0;
+    gui::StartUp::RegisterApplicationFont();
+    // A crowded screen is reported by check; saving goes on as in the editor, with a note.
+    gui::vexa::ModelVexa::SetCapacityNotice(
+        [] { Err() << "facetra-cli: Vexa capacity exceeded: Vexa can only display up to 20 "
+                      "elements.\n";
+             Err().flush(); });
+
+    if (command.name == QLatin1String("save"))
+        return RunSave(command);
+    if (command.name == QLatin1String("check"))
+        return RunCheck(command);
+    return RunRender(command);
 }

@@ -1,0 +1,264 @@
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "support/testenvironment.h"
+
+namespace
+{
+
+const QByteArray EmptyVexa = "<?xml version=\"1.0\"?>\n<tovi instrument=\"Vexa\" model=\"I\">\n"
+                             "<panel/><panel/><aliens/><engine-type>Rotax 914</engine-type>"
+                             "</tovi>\n";
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the real command-line tool with a private settings store and no display settings.
+Run Cli(const QStringList& rArguments, const QString& rqsSettingsDir)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The tool must not need a display, whatever platform the environment asks for.
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("DISPLAY");
+    environment.insert("XDG_CONFIG_HOME", rqsSettingsDir);
+    environment.insert("XDG_RUNTIME_DIR", rqsSettingsDir);
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(FACETRA_BINARY_DIR) + "/src/facetra-cli", rArguments);
+    Run run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+bool Write(const QString& rqsPath, const QByteArray& rBytes)
+{
+    QFile file(rqsPath);
+    return file.open(QIODevice::WriteOnly) && file.write(rBytes) == rBytes.size();
+}
+
+QByteArray Read(const QString& rqsPath)
+{
+    QFile file(rqsPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("stdoutHas");
+        QTest::addColumn<QString>("stderrHas");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: facetra-cli" << "";
+        QTest::newRow("help after command") << QStringList{"save", "-h"} << 0 << "render IN"
+                                            << "";
+        QTest::newRow("nothing") << QStringList{} << 2 << "" << "no command given";
+        QTest::newRow("unknown command") << QStringList{"export", "a"} << 2 << ""
+                                         << "unknown command 'export'";
+        QTest::newRow("save needs two") << QStringList{"save", "a.fcp"} << 2 << ""
+                                        << "save needs IN and OUT";
+        QTest::newRow("render needs -o") << QStringList{"render", "a.fcp"} << 2 << ""
+                                         << "render needs -o OUT.png";
+        QTest::newRow("bad zoom") << QStringList{"render", "a.fcp", "-o", "a.png", "--zoom", "3"}
+                                  << 2 << "" << "--zoom must be 1, 2 or 4";
+        QTest::newRow("unknown option") << QStringList{"check", "a.fcp", "--fast"} << 2 << ""
+                                        << "unknown option '--fast'";
+        QTest::newRow("missing input") << QStringList{"check", "/no/such/file.fcp"} << 1 << ""
+                                       << "Cannot read '/no/such/file.fcp'.";
+    }
+
+    void usage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, stdoutHas);
+        QFETCH(QString, stderrHas);
+        const Run run = Cli(arguments, m_dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.out.contains(stdoutHas.toUtf8()), run.out.constData());
+        QVERIFY2(run.err.contains(stderrHas.toUtf8()), run.err.constData());
+        if (exitCode == 0)
+            QVERIFY(run.err.isEmpty());
+    }
+
+    void invalidInputFails_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("syntax") << QByteArray("<tovi>\n<panel>\n</tovi>") << "is invalid: row 3";
+        QTest::newRow("hostile") << QByteArray(3000, 'x').replace('x', "<a>") << "was refused";
+        QTest::newRow("unknown model") << QByteArray("<tovi instrument=\"Vexa\" model=\"II\"/>")
+                                       << "does not name a known instrument";
+        QTest::newRow("wrong root") << QByteArray("<project/>")
+                                    << "does not name a known instrument";
+    }
+
+    void invalidInputFails()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString qsIn = m_dir.filePath("bad.fcp");
+        QVERIFY(Write(qsIn, content));
+        const QString qsOut = m_dir.filePath("never.fcp");
+        const Run run = Cli({"save", qsIn, qsOut}, m_dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
+        QVERIFY(!QFile::exists(qsOut));
+    }
+
+    void saveWritesWhatTheEditorWrites()
+    {
+        const QString qsIn = m_dir.filePath("in.xml");
+        QVERIFY(Write(qsIn, EmptyVexa));
+        const QString qsOut = m_dir.filePath("out.fcp");
+        const Run run = Cli({"save", qsIn, qsOut}, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.isEmpty());
+        const QByteArray saved = Read(qsOut);
+        QVERIFY(saved.startsWith("<?xml version=\"1.0\"?>\n<tovi instrument=\"Vexa\" model=\"I\">\n"
+                                 "   <panel>\n   </panel>\n   <panel>\n   </panel>\n"));
+        QVERIFY(saved.contains("      <unit group=\"Temperature\" key=\"C\"/>\n"));
+        QVERIFY(saved.endsWith("   <engine-type>Rotax 914</engine-type>\n</tovi>\n"));
+        // Saving the saved file again changes nothing.
+        const QString qsAgain = m_dir.filePath("again.fcp");
+        QCOMPARE(Cli({"save", qsOut, qsAgain}, m_dir.path()).exitCode, 0);
+        QCOMPARE(Read(qsAgain), saved);
+    }
+
+    void cleanProjectChecksClean()
+    {
+        const QString qsIn = m_dir.filePath("clean.fcp");
+        QVERIFY(Write(qsIn, EmptyVexa));
+        const Run run = Cli({"check", qsIn}, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void renderSizes_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("screen") << QStringList{} << QSize(480, 272);
+        QTest::newRow("zoom 2") << QStringList{"--zoom", "2"} << QSize(960, 544);
+        QTest::newRow("zoom 4") << QStringList{"--zoom", "4"} << QSize(1920, 1088);
+    }
+
+    void renderSizes()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QSize, size);
+        const QString qsIn = m_dir.filePath("r.fcp");
+        QVERIFY(Write(qsIn, EmptyVexa));
+        const QString qsPng = m_dir.filePath("r.png");
+        QFile::remove(qsPng);
+        const Run run = Cli(QStringList{"render", qsIn, "-o", qsPng} + options, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        const QImage image(qsPng, "png");
+        QCOMPARE(image.size(), size);
+    }
+
+    void renderWithFaceShowsTheBezel()
+    {
+        const QString qsIn = m_dir.filePath("f.fcp");
+        QVERIFY(Write(qsIn, EmptyVexa));
+        const QString qsPng = m_dir.filePath("f.png");
+        QCOMPARE(Cli({"render", qsIn, "-o", qsPng, "--face"}, m_dir.path()).exitCode, 0);
+        const QImage image(qsPng, "png");
+        // The face reaches 33 pixels left of and 28 above the screen.
+        QVERIFY(image.width() > 480 + 33);
+        QVERIFY(image.height() > 272 + 28);
+    }
+
+    void checkNamesEachWarning()
+    {
+        const QString qsIn = m_dir.filePath("warn.fcp");
+        QVERIFY(Write(qsIn, Panel("<string><x>10</x><y>20</y><text>Much too long a label</text>"
+                                  "</string>"
+                                  "<string><x>30</x><y>100</y><text>Fine</text></string>")));
+        const Run run = Cli({"check", qsIn}, m_dir.path());
+        QCOMPARE(run.exitCode, 3);
+        const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(!lines.isEmpty(), run.err.constData());
+        for (const QString& rqsLine : lines)
+            QVERIFY2(rqsLine.startsWith("string at (10, 20): "), qPrintable(rqsLine));
+    }
+
+    void capacityRule()
+    {
+        QByteArray labels;
+        for (int i = 0; i < 21; ++i)
+            labels += QStringLiteral("<string><x>%1</x><y>%2</y></string>")
+                          .arg(10 + (i % 5) * 80)
+                          .arg(10 + (i / 5) * 40)
+                          .toUtf8();
+        const QString qsIn = m_dir.filePath("full.fcp");
+        QVERIFY(Write(qsIn, Panel(labels)));
+        const Run check = Cli({"check", qsIn}, m_dir.path());
+        QCOMPARE(check.exitCode, 3);
+        QCOMPARE(QString::fromUtf8(check.out),
+                 QStringLiteral("Vexa capacity exceeded: 21 elements inside the screen; Vexa can "
+                                "only display up to 20 elements.\n"));
+
+        // Saving still completes, with a note, and stores the 21st element apart.
+        const QString qsOut = m_dir.filePath("full-saved.fcp");
+        const Run save = Cli({"save", qsIn, qsOut}, m_dir.path());
+        QCOMPARE(save.exitCode, 0);
+        QVERIFY(save.err.contains("Vexa capacity exceeded"));
+        const QByteArray saved = Read(qsOut);
+        QCOMPARE(saved.count("<string>"), 21);
+        const int iAliens = saved.indexOf("<aliens>");
+        QCOMPARE(saved.mid(iAliens).count("<string>"), 1);
+    }
+
+    void renderDrawsTheElements()
+    {
+        const QString qsEmpty = m_dir.filePath("empty.fcp");
+        QVERIFY(Write(qsEmpty, EmptyVexa));
+        const QString qsBox = m_dir.filePath("label.fcp");
+        QVERIFY(Write(qsBox, Panel("<string><x>200</x><y>100</y><text>MMMM</text></string>")));
+        QCOMPARE(Cli({"render", qsEmpty, "-o", m_dir.filePath("e.png")}, m_dir.path()).exitCode,
+                 0);
+        QCOMPARE(Cli({"render", qsBox, "-o", m_dir.filePath("b.png")}, m_dir.path()).exitCode, 0);
+        const QImage empty(m_dir.filePath("e.png"), "png");
+        const QImage label(m_dir.filePath("b.png"), "png");
+        QCOMPARE(label.size(), empty.size());
+        QCOMPARE(label.pixel(10, 10), empty.pixel(10, 10));
+        QCOMPARE(label.pixel(470, 260), empty.pixel(470, 260));
+        int iChanged = 0;
+        for (int y = 100; y < 120; ++y)
+        {
+            for (int x = 200; x < 240; ++x)
+                iChanged += label.pixel(x, y) != empty.pixel(x, y) ? 1 : 0;
+        }
+        QVERIFY(iChanged > 100);
+    }
+
+private:
+    static QByteArray Panel(const QByteArray& rElements)
+    {
+        return "<?xml version=\"1.0\"?>\n<tovi instrument=\"Vexa\" model=\"I\"><panel>" +
+               rElements + "</panel><panel/><aliens/></tovi>\n";
+    }
+
+    QTemporaryDir m_dir;
+};
+
+FACETRA_TEST_MAIN(TestCli)
+#include "tst_cli.moc"
