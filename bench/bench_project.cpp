@@ -1,0 +1,114 @@
+// Opening and saving a project of 20 elements on the screen and 1000 stored apart, against
+// parsing and writing the same document with QDomDocument alone, in the same run. Prints the
+// times and the ratio (target: at most 10).
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/headlessproject.h"
+#include "app/startup.h"
+#include "model/abstractmodel.h"
+#include "model/instrument.h"
+#include "scene/facetragraphicsitem.h"
+#include "scene/facetrascene.h"
+#include "scene/widgetcentral.h"
+#include "scene/widgetpage.h"
+
+namespace
+{
+
+constexpr int OnScreen = 20;
+constexpr int Apart = 1000;
+constexpr int Rounds = 7;
+
+// The element kinds of the palette, so the document holds every kind of sub-tree.
+const std::int32_t Kinds[] = {5, 6, 13, 7, 0, 2, 3, 9, 8, 11, 10, 12, 14, 21};
+
+QByteArray BuildDocument()
+{
+    gui::HeadlessProject project;
+    QString qsError;
+    const QByteArray empty = "<tovi instrument=\"Vexa\" model=\"I\"/>";
+    if (!project.OpenBytes(QStringLiteral("bench.fcp"), empty, &qsError))
+        return QByteArray();
+    gui::vexa::AbstractModel* pModel = project.Model();
+    gui::FacetraScene* pScene = project.Page()->Scene();
+    int iKind = 0;
+    for (int i = 0; i < OnScreen + Apart; ++i)
+    {
+        gui::FacetraGraphicsItem* pItem = pModel->CreateItem(Kinds[iKind++ % std::size(Kinds)]);
+        if (!pItem)
+            continue;
+        pScene->addItem(pItem->GraphicsItem());
+        // The first twenty in a grid on the screen, the rest beyond its right edge.
+        if (i < OnScreen)
+            pItem->setPos((i % 2) * 240, (i / 2) * 27);
+        else
+            pItem->setPos(600 + (i % 40) * 10, (i / 40) * 10);
+    }
+    QByteArray bytes;
+    project.Save(&bytes, &qsError);
+    return bytes;
+}
+
+template <class Work> qint64 Fastest(Work work)
+{
+    std::vector<qint64> times;
+    for (int i = 0; i < Rounds; ++i)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed());
+    }
+    return *std::min_element(times.begin(), times.end());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    gui::StartUp::ApplyApplicationNames();
+    gui::StartUp::ApplyCLocale();
+    gui::StartUp::RegisterApplicationFont();
+    QTextStream out(stdout);
+
+    const QByteArray document = BuildDocument();
+    if (document.isEmpty())
+    {
+        out << "bench_project: could not build the project\n";
+        return 1;
+    }
+
+    bool bOk = true;
+    const qint64 editor = Fastest([&] {
+        gui::HeadlessProject project;
+        QString qsError;
+        QByteArray saved;
+        bOk = bOk && project.OpenBytes(QStringLiteral("bench.fcp"), document, &qsError) &&
+              project.Save(&saved, &qsError) && saved == document;
+    });
+    const qint64 bare = Fastest([&] {
+        QDomDocument dom;
+        dom.setContent(document, true);
+        const QByteArray written = dom.toByteArray(3);
+        bOk = bOk && !written.isEmpty();
+    });
+
+    out << "document: " << document.size() << " bytes, " << OnScreen << " + " << Apart
+        << " elements\n";
+    out << "open + save (editor):     " << editor / 1000 << " us\n";
+    out << "parse + write (QDom):     " << bare / 1000 << " us\n";
+    out << "ratio: " << QString::number(double(editor) / double(bare), 'f', 2)
+        << " (target <= 10)\n";
+    if (!bOk)
+        out << "warning: the editor's save differed from the document it opened\n";
+    return bOk ? 0 : 1;
+}
