@@ -84,21 +84,28 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "Oil temp." << "Oil temp.";
+        QTest::newRow("plain") << "Oil temp."
+                               << "Oil temp.";
         QTest::newRow("markup") << "<a & 'b' > \"c\""
                                 << "&lt;a &amp; &apos;b&apos; &gt; &quot;c&quot;";
-        QTest::newRow("entity escaped once") << "&lt;" << "&amp;lt;";
-        QTest::newRow("tab, line feed, carriage return kept") << "a\tb\nc\rd" << "a\tb\nc\rd";
+        QTest::newRow("entity escaped once") << "&lt;"
+                                             << "&amp;lt;";
+        QTest::newRow("tab, line feed, carriage return kept") << "a\tb\nc\rd"
+                                                              << "a\tb\nc\rd";
         QTest::newRow("control characters left out")
-            << QString::fromUtf8("a\x01" "b\x1F" "c\x7F" "d") << QString::fromUtf8("ab" "c\x7F" "d");
-        QTest::newRow("nul left out") << QString(QChar(0)) + "x" << "x";
+            << QString("a") + QChar(0x01) + "b" + QChar(0x1F) + "c" + QChar(0x7F) + "d"
+            << QString("abc") + QChar(0x7F) + "d";
+        QTest::newRow("nul left out") << QString(QChar(0)) + "x"
+                                      << "x";
         QTest::newRow("non-characters left out")
-            << QString("a") + QChar(0xFFFE) + QChar(0xFFFF) + "b" << "ab";
-        QTest::newRow("lone surrogate left out") << QString("a") + QChar(0xD800) + "b" << "ab";
+            << QString("a") + QChar(0xFFFE) + QChar(0xFFFF) + "b"
+            << "ab";
+        QTest::newRow("lone surrogate left out") << QString("a") + QChar(0xD800) + "b"
+                                                 << "ab";
         const QString emoji = QString::fromUcs4(U"\U0001F600");
         QTest::newRow("surrogate pair kept") << emoji << emoji;
-        QTest::newRow("per mille kept") << QString::fromUtf8("\xE2\x80\xB0 ")
-                                        << QString::fromUtf8("\xE2\x80\xB0 ");
+        QTest::newRow("per mille kept")
+            << QString::fromUtf8("\xE2\x80\xB0 ") << QString::fromUtf8("\xE2\x80\xB0 ");
     }
 
     void escape()
@@ -118,7 +125,7 @@ private slots:
             XmlWriter writer(&buffer);
             writer.SetNewlineMode(true);
             writer.OpenElement("root", {{"name", QString::fromUtf8("x\x02y")}});
-            writer.TextElement("text", QString::fromUtf8("a\x01\x1B" "b<"));
+            writer.TextElement("text", QString("a") + QChar(0x01) + QChar(0x1B) + "b<");
             writer.CloseElement("root");
         }
         // The stream reader is strict about characters XML cannot hold.

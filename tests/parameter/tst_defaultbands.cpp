@@ -61,8 +61,8 @@ private slots:
         QTest::newRow("915 iS manifold") << 301 << 14 << "0.4; 1.73 G, 1.8 R";
         QTest::newRow("ULPower egt") << 602 << 25 << "200; 300 R, 400 Y, 850 G, 880 Y, 950 R";
         QTest::newRow("600 answers as ULPower") << 600 << 26 << "20; 50 Y, 160 G, 180 Y, 200 R";
-        QTest::newRow("601 answers as ULPower") << 601 << 12
-                                                << "500; 850 R, 1000 Y, 2800 G, 3300 Y, 3500 R";
+        QTest::newRow("601 answers as ULPower")
+            << 601 << 12 << "500; 850 R, 1000 Y, 2800 G, 3300 Y, 3500 R";
         QTest::newRow("Lycoming cht") << 700 << 26 << "20; 66 Y, 224 G, 260 Y, 280 R";
         QTest::newRow("912 iS voltage from the independent rows")
             << 300 << 35 << "10; 11 R, 11.8 Y, 14.8 G, 15.5 Y, 17 R";
@@ -71,8 +71,8 @@ private slots:
         QTest::newRow("engine 0 current") << 0 << 36 << "0; 20 G, 30 Y";
         QTest::newRow("engine 0 carburetor") << 0 << 23 << "-20; -15 G, 10 Y, 50 G";
         QTest::newRow("engine 0 CO") << 0 << 10 << "0; 30 G, 50 Y, 60 R";
-        QTest::newRow("Jabiru 3300 has no table") << 201 << 35
-                                                  << "10; 11 R, 11.8 Y, 14.8 G, 15.5 Y, 17 R";
+        QTest::newRow("Jabiru 3300 has no table")
+            << 201 << 35 << "10; 11 R, 11.8 Y, 14.8 G, 15.5 Y, 17 R";
     }
 
     void get()
@@ -137,10 +137,10 @@ private slots:
         QStringList names;
         for (const powerplant::EngineTypeName& engine : powerplant::DefaultBandEngineTypes())
             names.append(QStringLiteral("%1 %2").arg(engine.type).arg(engine.name));
-        QCOMPARE(names, (QStringList{"102 Rotax 912 80 HP", "100 Rotax 912 100 HP",
-                                     "300 Rotax 912 iS", "101 Rotax 914", "301 Rotax 915 iS",
-                                     "103 Rotax 582", "602 ULPower", "700 Lycoming carb.",
-                                     "200 Jabiru"}));
+        QCOMPARE(names,
+                 (QStringList{"102 Rotax 912 80 HP", "100 Rotax 912 100 HP", "300 Rotax 912 iS",
+                              "101 Rotax 914", "301 Rotax 915 iS", "103 Rotax 582", "602 ULPower",
+                              "700 Lycoming carb.", "200 Jabiru"}));
     }
 
     void isValid_data()

@@ -106,8 +106,8 @@ private slots:
         QTest::newRow("-3e9, 0") << -3e9f << 0 << "-3000000000";
         QTest::newRow("3e9, -2: product beyond the range") << 3e9f << -2 << "3000000000";
         QTest::newRow("5e9, 1") << 5e9f << 1 << "5000000000.0";
-        QTest::newRow("max float, 0") << std::numeric_limits<float>::max() << 0
-                                      << "340282346638528859811704183484516925440";
+        QTest::newRow("max float, 0")
+            << std::numeric_limits<float>::max() << 0 << "340282346638528859811704183484516925440";
         QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 2 << "inf";
         QTest::newRow("minus infinity") << -std::numeric_limits<float>::infinity() << -1 << "-inf";
         QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN() << 0 << "nan";

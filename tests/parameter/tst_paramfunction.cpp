@@ -227,9 +227,8 @@ private slots:
 
     void failedLookUpsGiveTheEmptyRow()
     {
-        for (const FunctionInfo& info :
-             {FindByKey("OIL-TEMP"), FindByKey(""), FindByKey("nothing"), FindByCanId(0),
-              FindByCanId(-1), FindByCanId(999999)})
+        for (const FunctionInfo& info : {FindByKey("OIL-TEMP"), FindByKey(""), FindByKey("nothing"),
+                                         FindByCanId(0), FindByCanId(-1), FindByCanId(999999)})
         {
             QCOMPARE(info.canId, 0);
             QCOMPARE(info.label, QString());
@@ -255,7 +254,8 @@ private slots:
         QVERIFY(IsSortedByCodePoint(all));
         QVERIFY(all.contains("EGT") && all.contains("CHT"));
         QVERIFY(!all.contains("Fuel pressure"));
-        QVERIFY(all.contains("Fuel pressure carburetor") && all.contains("Fuel pressure injection"));
+        QVERIFY(all.contains("Fuel pressure carburetor") &&
+                all.contains("Fuel pressure injection"));
         QCOMPARE(all.mid(40), (QStringList{"max G", "min G"}));
 
         const QStringList cylinders = FunctionLabels(true);
@@ -324,10 +324,10 @@ private slots:
             << ElementFunctions::CarburetorBar().Labels() << QStringList{"Carburetor temp."};
         QTest::newRow("compact bar")
             << ElementFunctions::CompactBar().Labels() << QStringList{"CHT", "EGT"};
-        QTest::newRow("fuel bar")
-            << ElementFunctions::FuelBar().Labels() << QStringList{"Fuel level", "Fuel level 2"};
-        QTest::newRow("throttle")
-            << ElementFunctions::Throttle().Labels() << QStringList{"Throttle pos."};
+        QTest::newRow("fuel bar") << ElementFunctions::FuelBar().Labels()
+                                  << QStringList{"Fuel level", "Fuel level 2"};
+        QTest::newRow("throttle") << ElementFunctions::Throttle().Labels()
+                                  << QStringList{"Throttle pos."};
         QTest::newRow("time") << ElementFunctions::Time().Labels()
                               << QStringList{"Engine run time", "Engine total time", "Flight time",
                                              "Flight total time", "Power total time"};

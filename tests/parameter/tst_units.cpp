@@ -122,16 +122,26 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<float>("expected");
-        QTest::newRow("212 F is 100 C") << 212.0f << "F" << "C" << 100.0f;
-        QTest::newRow("32 F is 0 C") << 32.0f << "F" << "C" << 0.0f;
-        QTest::newRow("100 C is 212 F") << 100.0f << "C" << "F" << 212.0f;
-        QTest::newRow("0 C in K") << 0.0f << "C" << "K" << 273.16f;
-        QTest::newRow("100 kts in km/h") << 100.0f << "kts" << "km/h" << 185.2f;
-        QTest::newRow("1000 ft in m") << 1000.0f << "ft" << "m" << 304.8f;
-        QTest::newRow("1 bar in psi") << 1.0f << "bar" << "psi" << 14.503775f;
-        QTest::newRow("1013.25 hPa in inHg") << 1013.25f << "hPa" << "inHg" << 29.921f;
-        QTest::newRow("100 RPM in Prop243") << 243.0f << "RPM" << "Prop243" << 100.0f;
-        QTest::newRow("1 m/s in ft/min") << 1.0f << "m/s" << "ft/min" << 196.85039f;
+        QTest::newRow("212 F is 100 C") << 212.0f << "F"
+                                        << "C" << 100.0f;
+        QTest::newRow("32 F is 0 C") << 32.0f << "F"
+                                     << "C" << 0.0f;
+        QTest::newRow("100 C is 212 F") << 100.0f << "C"
+                                        << "F" << 212.0f;
+        QTest::newRow("0 C in K") << 0.0f << "C"
+                                  << "K" << 273.16f;
+        QTest::newRow("100 kts in km/h") << 100.0f << "kts"
+                                         << "km/h" << 185.2f;
+        QTest::newRow("1000 ft in m") << 1000.0f << "ft"
+                                      << "m" << 304.8f;
+        QTest::newRow("1 bar in psi") << 1.0f << "bar"
+                                      << "psi" << 14.503775f;
+        QTest::newRow("1013.25 hPa in inHg") << 1013.25f << "hPa"
+                                             << "inHg" << 29.921f;
+        QTest::newRow("100 RPM in Prop243") << 243.0f << "RPM"
+                                            << "Prop243" << 100.0f;
+        QTest::newRow("1 m/s in ft/min") << 1.0f << "m/s"
+                                         << "ft/min" << 196.85039f;
     }
 
     void convert()
@@ -275,7 +285,8 @@ private slots:
         QCOMPARE(lines.at(2), QStringLiteral("   <unit group=\"Distance\" key=\"km\"/>"));
         QCOMPARE(lines.at(3), QStringLiteral("   <unit group=\"Speed\" key=\"kts\"/>"));
         QCOMPARE(lines.at(2 + ugLambda), QStringLiteral("   <unit group=\"Lambda\" key=\"\"/>"));
-        QCOMPARE(lines.at(2 + ugPosition), QStringLiteral("   <unit group=\"Position\" key=\"/\"/>"));
+        QCOMPARE(lines.at(2 + ugPosition),
+                 QStringLiteral("   <unit group=\"Position\" key=\"/\"/>"));
         QCOMPARE(lines.at(20), QStringLiteral("</global-units>"));
         QCOMPARE(lines.at(21), QString());
     }
@@ -285,11 +296,11 @@ private slots:
         QDomDocument document;
         QVERIFY(document.setContent(QByteArray(
             "<global-units>"
-            "<unit group=\"Speed\" key=\"bar\"/>"     // accepted: not checked against the group
+            "<unit group=\"Speed\" key=\"bar\"/>"       // accepted: not checked against the group
             "<anything group=\"Distance\" key=\"NM\"/>" // the tag does not matter
-            "<unit group=\"Altitude\" key=\"\"/>"      // empty key: no change
-            "<unit group=\"Mass\" key=\"stone\"/>"     // unknown unit: no change
-            "<unit group=\"Nowhere\" key=\"m\"/>"      // unknown group: ignored
+            "<unit group=\"Altitude\" key=\"\"/>"       // empty key: no change
+            "<unit group=\"Mass\" key=\"stone\"/>"      // unknown unit: no change
+            "<unit group=\"Nowhere\" key=\"m\"/>"       // unknown group: ignored
             "<unit key=\"m\"/>"                         // no group: ignored
             "<unit group=\"Temperature\" key=\"F\"/>"
             "</global-units>")));
