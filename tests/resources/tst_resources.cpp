@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/startup.h"
+#include "model/resourceicon.h"
 #include "support/testenvironment.h"
 
 class TestResources : public QObject
@@ -40,6 +41,16 @@ private slots:
         QVERIFY(!pixmap.toImage().allGray() || name.contains("Close"));
         const QImage image(name);
         QVERIFY(!image.isNull());
+        // The editor's own engine draws the same resource at any size and state.
+        const QIcon icon = gui::ResourceIcon::Load(name);
+        for (int iSize : {12, 20, 50})
+            QCOMPARE(icon.pixmap(iSize, iSize).size(), QSize(iSize, iSize));
+        QVERIFY(!icon.pixmap(20, 20, QIcon::Disabled).isNull());
+    }
+
+    void missingResourceGivesNoPicture()
+    {
+        QVERIFY(gui::ResourceIcon::Load(":Action/Missing").pixmap(20, 20).isNull());
     }
 
     void faceMaskShowsExactlyTheScreen()
