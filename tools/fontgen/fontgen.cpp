@@ -459,42 +459,72 @@ struct InstrumentFontSpec
     int iHeight;
     int iAscent;
     int iDescent;
-    int iPixelSize;
 };
+
+struct InstrumentFont
+{
+    gui::terva::Font font;
+    int iMaxTop = 0;   // highest glyph top above the baseline
+    int iMaxBelow = 0; // lowest glyph row below the baseline
+};
+
+InstrumentFont BuildInstrumentFont(const InstrumentFontSpec& rSpec, int iPixelSize)
+{
+    const Renderer renderer(iPixelSize);
+    InstrumentFont result;
+    gui::terva::Font& rFont = result.font;
+    rFont.Height = std::uint8_t(rSpec.iHeight);
+    rFont.Ascent = std::uint8_t(rSpec.iAscent);
+    rFont.Descent = std::int8_t(rSpec.iDescent);
+    rFont.SetGlyphSlots(256);
+    for (const int iCode : InstrumentCodes())
+    {
+        const Rendered rendered = renderer.Character(iCode);
+        auto pGlyph = std::make_unique<gui::terva::Glyph>();
+        pGlyph->Advance = std::uint8_t(std::max(1, rendered.iAdvance));
+        if (!rendered.coverage.empty())
+        {
+            // The top is counted up from the baseline and cannot be negative: a glyph
+            // wholly below the baseline ("_") gets blank rows down from the baseline.
+            const int iPadRows = std::max(0, rendered.iTop);
+            pGlyph->Top = std::uint8_t(std::max(0, -rendered.iTop));
+            pGlyph->XOffset = std::int8_t(rendered.iLeft);
+            pGlyph->Width = std::uint8_t(rendered.iWidth);
+            pGlyph->Height = std::uint8_t(rendered.iHeight + iPadRows);
+            pGlyph->Bitmap.assign(std::size_t(iPadRows) * rendered.iWidth, 0);
+            pGlyph->Bitmap.insert(pGlyph->Bitmap.end(), rendered.coverage.begin(),
+                                  rendered.coverage.end());
+            result.iMaxTop = std::max(result.iMaxTop, int(pGlyph->Top));
+            result.iMaxBelow =
+                std::max(result.iMaxBelow, int(pGlyph->Height) - int(pGlyph->Top));
+        }
+        rFont.SetGlyph(iCode, std::move(pGlyph));
+    }
+    return result;
+}
 
 bool GenerateInstrumentFonts(const QString& rqsSourceDir)
 {
     const std::vector<InstrumentFontSpec> specs = {
-        {"LX12", 12, 10, 3, 11}, {"LX14", 14, 11, 3, 12}, {"LX17", 17, 13, 4, 14},
-        {"LX22", 22, 17, 5, 18}, {"LX28", 29, 22, 6, 24}, {"LX34", 35, 26, 7, 28},
+        {"LX12", 12, 10, 3}, {"LX14", 14, 11, 3}, {"LX17", 17, 13, 4},
+        {"LX22", 22, 17, 5}, {"LX28", 29, 22, 6}, {"LX34", 35, 26, 7},
     };
     for (const InstrumentFontSpec& rSpec : specs)
     {
-        const Renderer renderer(rSpec.iPixelSize);
-        gui::terva::Font font;
-        font.Height = std::uint8_t(rSpec.iHeight);
-        font.Ascent = std::uint8_t(rSpec.iAscent);
-        font.Descent = std::int8_t(rSpec.iDescent);
-        font.SetGlyphSlots(256);
-        for (const int iCode : InstrumentCodes())
-        {
-            const Rendered rendered = renderer.Character(iCode == ' ' ? ' ' : iCode);
-            auto pGlyph = std::make_unique<gui::terva::Glyph>();
-            pGlyph->Advance = std::uint8_t(std::max(1, rendered.iAdvance));
-            if (!rendered.coverage.empty())
-            {
-                pGlyph->Top = std::uint8_t(-rendered.iTop);
-                pGlyph->XOffset = std::int8_t(rendered.iLeft);
-                pGlyph->Width = std::uint8_t(rendered.iWidth);
-                pGlyph->Height = std::uint8_t(rendered.iHeight);
-                pGlyph->Bitmap = rendered.coverage;
-            }
-            font.SetGlyph(iCode, std::move(pGlyph));
-        }
+        // The largest size whose glyphs all stay within the ascent and the descent.
+        int iPixelSize = rSpec.iAscent + rSpec.iDescent;
+        InstrumentFont built = BuildInstrumentFont(rSpec, iPixelSize);
+        while (iPixelSize > 6 &&
+               (built.iMaxTop > rSpec.iAscent || built.iMaxBelow > rSpec.iDescent))
+            built = BuildInstrumentFont(rSpec, --iPixelSize);
+
         const QString qsPath = rqsSourceDir + "/src/resources/fonts/" + rSpec.pcName;
-        if (!font.WriteFontFile(qsPath))
+        if (!built.font.WriteFontFile(qsPath))
             return false;
-        std::printf("%s: %d glyphs\n", rSpec.pcName, font.GlyphCount());
+        std::printf("%s: %d glyphs, pixel size %d, highest top %d, lowest row %d below the "
+                    "baseline\n",
+                    rSpec.pcName, built.font.GlyphCount(), iPixelSize, built.iMaxTop,
+                    built.iMaxBelow);
     }
     return true;
 }
