@@ -195,7 +195,8 @@ private slots:
         QTest::newRow("only the magic") << lx.left(8) << "Font: Invalid version 0 > 1.\n";
         QTest::newRow("cut in the header") << lx.left(13) << "Font %1 is truncated.\n";
         QTest::newRow("cut in a bitmap") << lx.left(600) << "Font %1 is truncated.\n";
-        QTest::newRow("cut before the pairs") << lx.left(lx.size() - 2) << "Font %1 is truncated.\n";
+        QTest::newRow("cut before the pairs")
+            << lx.left(lx.size() - 2) << "Font %1 is truncated.\n";
         QByteArray pairs = lx;
         pairs[pairs.size() - 2] = 5;
         QTest::newRow("pairs beyond the end") << pairs << "Font %1 is truncated.\n";

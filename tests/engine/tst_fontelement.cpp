@@ -110,17 +110,16 @@ private slots:
             QVERIFY2(glyph.Advance() > 0, where);
             QVERIFY2(glyph.Top() <= iHeight && glyph.Top() >= glyph.Rows(), where);
             QVERIFY2(glyph.Width() <= glyph.Advance(), where);
-            QCOMPARE(ConsumedBytes(glyph.Data(), glyph.DataLength(), uiPixels),
-                     glyph.DataLength());
+            QCOMPARE(ConsumedBytes(glyph.Data(), glyph.DataLength(), uiPixels), glyph.DataLength());
             const std::vector<std::uint8_t> pixels =
                 ElementGlyph::Decode(glyph.Data(), glyph.DataLength(), uiPixels);
             QCOMPARE(pixels.size(), uiPixels);
-            const int iInk = int(std::count_if(pixels.begin(), pixels.end(),
-                                               [](std::uint8_t v) { return v != 0; }));
+            const int iInk = int(
+                std::count_if(pixels.begin(), pixels.end(), [](std::uint8_t v) { return v != 0; }));
             QVERIFY2((iCode == ' ') == (iInk == 0), where);
-            QVERIFY2(std::all_of(pixels.begin(), pixels.end(),
-                                 [](std::uint8_t v) { return v <= 15; }),
-                     where);
+            QVERIFY2(
+                std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t v) { return v <= 15; }),
+                where);
         }
     }
 
@@ -188,13 +187,15 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("odd count") << QByteArray("\x01\x02\x03", 3);
         QTest::newRow("long run") << QByteArray(600, '\x0F');
-        QTest::newRow("long literal") << [] {
+        QTest::newRow("long literal") << []
+        {
             QByteArray pixels;
             for (int i = 0; i < 700; ++i)
                 pixels.append(char(i % 16));
             return pixels;
         }();
-        QTest::newRow("random") << [] {
+        QTest::newRow("random") << []
+        {
             QRandomGenerator random(4);
             QByteArray pixels;
             for (int i = 0; i < 2000; ++i)

@@ -226,8 +226,9 @@ private slots:
         external.Close();
         StderrCapture capture;
         QCOMPARE(external.LoadChecked(qsPath, Magic), 0u);
-        QCOMPARE(capture.Text(),
-                 QStringLiteral("Not enough space in MemoryFile object: Requested 216 > max 64.\n"));
+        QCOMPARE(
+            capture.Text(),
+            QStringLiteral("Not enough space in MemoryFile object: Requested 216 > max 64.\n"));
 
         MemoryFile owned(64);
         QCOMPARE(owned.LoadChecked(qsPath, Magic), 216u);
@@ -264,8 +265,7 @@ private slots:
         const QString qsPath = Path("missing/dir/out.fxb");
         StderrCapture capture;
         QVERIFY(!memory.SaveChecked(qsPath, Magic));
-        QCOMPARE(capture.Text(),
-                 QString("Failed to open file %1 for write access.\n").arg(qsPath));
+        QCOMPARE(capture.Text(), QString("Failed to open file %1 for write access.\n").arg(qsPath));
     }
 
     void compressedRoundTrip_data()
@@ -295,8 +295,7 @@ private slots:
         MemoryFile loaded(60000);
         QCOMPARE(loaded.LoadCompressed(qsPath, Magic), std::uint32_t(payload.size()));
         QCOMPARE(loaded.GetPosition(), 0u);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(loaded.Data()), payload.size()),
-                 payload);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(loaded.Data()), payload.size()), payload);
     }
 
     void compressedWriterNeedsRoom()
@@ -328,16 +327,15 @@ private slots:
         const QByteArray payload = Pattern(5000);
         const QByteArray good = Compressed(payload);
         QVERIFY(!good.isEmpty());
-        const auto withCrc = [](QByteArray bytes) {
-            return bytes.replace(12, 4, U32(ReferenceCrc(bytes.mid(20))));
-        };
+        const auto withCrc = [](QByteArray bytes)
+        { return bytes.replace(12, 4, U32(ReferenceCrc(bytes.mid(20)))); };
 
         QTest::newRow("truncated header") << good.left(18) << "Failed to read compressed file.\n";
         QTest::newRow("compressed length beyond file")
             << QByteArray(good).replace(16, 4, U32(0x7FFFFFFF))
             << "Failed to read compressed file.\n";
-        QTest::newRow("truncated data") << good.left(good.size() - 10)
-                                        << "Failed to read compressed file.\n";
+        QTest::newRow("truncated data")
+            << good.left(good.size() - 10) << "Failed to read compressed file.\n";
         QTest::newRow("length beyond capacity")
             << QByteArray(good).replace(8, 4, U32(0x7FFFFFFF))
             << "Not enough space in MemoryFile object: Requested 2147483647 > max 60000.\n";

@@ -63,7 +63,8 @@ private slots:
         memory.Write("payload", 7);
         StderrCapture capture;
         memory.Restart(16);
-        QCOMPARE(capture.Text(), QStringLiteral("Warning: File was not closed! It is closed now.\n"));
+        QCOMPARE(capture.Text(),
+                 QStringLiteral("Warning: File was not closed! It is closed now.\n"));
         QCOMPARE(memory.GetPosition(), 16u);
         QCOMPARE(memory.GetSize(), 16u);
 
@@ -79,8 +80,7 @@ private slots:
         QTest::addColumn<bool>("bExternal");
         QTest::addColumn<bool>("bOpen");
         QTest::addColumn<QString>("qsReport");
-        QTest::newRow("open") << false << true
-                              << "MemoryFile: Can't resize if file is open.\n";
+        QTest::newRow("open") << false << true << "MemoryFile: Can't resize if file is open.\n";
         QTest::newRow("external") << true << false
                                   << "MemoryFile: Can't resize external storage.\n";
     }
@@ -156,8 +156,8 @@ private slots:
                                << "Section: Invalid version 3 > 2.\n";
         QTest::newRow("zero") << QByteArray("\x00\x00", 2) << 0
                               << "Section: Invalid version 0 > 2.\n";
-        QTest::newRow("truncated") << QByteArray("\x01", 1) << 0
-                                   << "Section: Invalid version 0 > 2.\n";
+        QTest::newRow("truncated")
+            << QByteArray("\x01", 1) << 0 << "Section: Invalid version 0 > 2.\n";
     }
 
     void versionCheck()
@@ -184,8 +184,8 @@ private slots:
                                   << "Invalid magic 'FACETRA1' 'FACETRA2'.\n";
         QTest::newRow("too long") << QByteArray(40, 'A') << 33 << false
                                   << "Magic size is too long.\n";
-        QTest::newRow("short file") << QByteArray("FACE") << 8 << false
-                                    << "Invalid magic 'FACETRA1' 'FACE'.\n";
+        QTest::newRow("short file")
+            << QByteArray("FACE") << 8 << false << "Invalid magic 'FACETRA1' 'FACE'.\n";
     }
 
     void magicCheck()
@@ -220,8 +220,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("length beyond file") << QByteArray("\x10\x00" "abc", 5) << QByteArray("abc");
-        QTest::newRow("negative length") << QByteArray("\xFF\xFF" "abc", 5) << QByteArray();
+        QTest::newRow("length beyond file") << QByteArray("\x10\x00"
+                                                          "abc",
+                                                          5)
+                                            << QByteArray("abc");
+        QTest::newRow("negative length") << QByteArray("\xFF\xFF"
+                                                       "abc",
+                                                       5)
+                                         << QByteArray();
         QTest::newRow("no length") << QByteArray("\x05", 1) << QByteArray();
     }
 

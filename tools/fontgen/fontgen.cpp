@@ -13,11 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGlyphRun>
-#include <QRawFont>
-#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -43,17 +43,39 @@ struct UnitPicture
 const std::map<int, UnitPicture>& UnitPictures()
 {
     static const std::map<int, UnitPicture> pictures = {
-        {1, {QString::fromUtf8("\u00B0"), {}}},   // degree ring
-        {2, {QString::fromUtf8("\u00B0"), {}}},   // deg
-        {3, {"kts", {}}},    {4, {"m", "s"}},     {5, {"km", "h"}},     {6, {"ft", "min"}},
-        {7, {"mph", {}}},    {8, {"m", {}}},      {9, {"km", {}}},      {11, {"NM", {}}},
-        {12, {"psi", {}}},   {13, {"L", {}}},     {14, {"bar", {}}},    {15, {"mi", {}}},
-        {16, {"ft", {}}},    {17, {"kg", {}}},    {18, {"inHg", {}}},   {19, {"hPa", {}}},
-        {20, {"lb", {}}},    {21, {"rpm", {}}},   {22, {"h", {}}},      {23, {"min", {}}},
-        {24, {"s", {}}},     {25, {"K", {}}},
-        {26, {QString::fromUtf8("\u00B0C"), {}}}, {27, {QString::fromUtf8("\u00B0F"), {}}},
-        {28, {"kW", {}}},    {29, {"gal", "h"}},  {30, {"L", "h"}},     {31, {"A", {}}},
-        {34, {"V", {}}},     {36, {"gal", {}}},   {37, {"%", {}}},
+        {1, {QString::fromUtf8("\u00B0"), {}}}, // degree ring
+        {2, {QString::fromUtf8("\u00B0"), {}}}, // deg
+        {3, {"kts", {}}},
+        {4, {"m", "s"}},
+        {5, {"km", "h"}},
+        {6, {"ft", "min"}},
+        {7, {"mph", {}}},
+        {8, {"m", {}}},
+        {9, {"km", {}}},
+        {11, {"NM", {}}},
+        {12, {"psi", {}}},
+        {13, {"L", {}}},
+        {14, {"bar", {}}},
+        {15, {"mi", {}}},
+        {16, {"ft", {}}},
+        {17, {"kg", {}}},
+        {18, {"inHg", {}}},
+        {19, {"hPa", {}}},
+        {20, {"lb", {}}},
+        {21, {"rpm", {}}},
+        {22, {"h", {}}},
+        {23, {"min", {}}},
+        {24, {"s", {}}},
+        {25, {"K", {}}},
+        {26, {QString::fromUtf8("\u00B0C"), {}}},
+        {27, {QString::fromUtf8("\u00B0F"), {}}},
+        {28, {"kW", {}}},
+        {29, {"gal", "h"}},
+        {30, {"L", "h"}},
+        {31, {"A", {}}},
+        {34, {"V", {}}},
+        {36, {"gal", {}}},
+        {37, {"%", {}}},
     };
     return pictures;
 }
@@ -238,8 +260,8 @@ std::vector<int> ElementCodes(bool bDigitsOnly)
     {
         if (bDigitsOnly)
         {
-            const bool bKept = (c <= 31 && c != 10) || (c >= 34 && c <= 37) || c == 45 ||
-                               c == 46 || (c >= 48 && c <= 58);
+            const bool bKept = (c <= 31 && c != 10) || (c >= 34 && c <= 37) || c == 45 || c == 46 ||
+                               (c >= 48 && c <= 58);
             if (bKept)
                 codes.push_back(c);
             continue;
@@ -256,8 +278,7 @@ std::vector<int> InstrumentCodes()
     for (int c = 1; c <= 255; ++c)
     {
         const bool bKept = (c >= 1 && c <= 4) || c == 8 || c == 9 || c == 11 || c == 12 ||
-                           (c >= 14 && c <= 22) || (c >= 24 && c <= 126) ||
-                           (c >= 176 && c <= 181);
+                           (c >= 14 && c <= 22) || (c >= 24 && c <= 126) || (c >= 176 && c <= 181);
         if (bKept)
             codes.push_back(c);
     }
@@ -412,15 +433,14 @@ QImage ElementSheet(const std::vector<ElementGlyphData>& rGlyphs, int iHeight, i
             const int iCol = int(k % std::size_t(glyph.Width()));
             const int iRow = int(k / std::size_t(glyph.Width()));
             const int iGrey = 255 - pixels[k] * 17;
-            painter.fillRect(iX0 + iCol * iScale, iY0 + (iFirstRow + iRow) * iScale, iScale,
-                             iScale, QColor(iGrey, iGrey, iGrey));
+            painter.fillRect(iX0 + iCol * iScale, iY0 + (iFirstRow + iRow) * iScale, iScale, iScale,
+                             QColor(iGrey, iGrey, iGrey));
         }
     }
     return sheet;
 }
 
-bool GenerateElementFonts(const QString& rqsSourceDir,
-                          const QString& rqsPictureDir)
+bool GenerateElementFonts(const QString& rqsSourceDir, const QString& rqsPictureDir)
 {
     const std::vector<ElementFontSpec> specs = {
         {"Tiny", gui::terva::efTiny, 14, 12, false},
@@ -436,7 +456,8 @@ bool GenerateElementFonts(const QString& rqsSourceDir,
         const int iBaseline = rSpec.iHeight - renderer.Descent();
         std::vector<ElementGlyphData> glyphs;
         for (const int iCode : ElementCodes(rSpec.bDigitsOnly))
-            glyphs.push_back(MakeElementGlyph(iCode, renderer.Character(iCode), rSpec.iHeight, iBaseline));
+            glyphs.push_back(
+                MakeElementGlyph(iCode, renderer.Character(iCode), rSpec.iHeight, iBaseline));
         const QString qsSource =
             rqsSourceDir + "/src/engine/elementfont" + QString(rSpec.pcName).toLower() + ".cpp";
         if (!WriteElementFontSource(qsSource, rSpec, glyphs))
@@ -495,8 +516,7 @@ InstrumentFont BuildInstrumentFont(const InstrumentFontSpec& rSpec, int iPixelSi
             pGlyph->Bitmap.insert(pGlyph->Bitmap.end(), rendered.coverage.begin(),
                                   rendered.coverage.end());
             result.iMaxTop = std::max(result.iMaxTop, int(pGlyph->Top));
-            result.iMaxBelow =
-                std::max(result.iMaxBelow, int(pGlyph->Height) - int(pGlyph->Top));
+            result.iMaxBelow = std::max(result.iMaxBelow, int(pGlyph->Height) - int(pGlyph->Top));
         }
         rFont.SetGlyph(iCode, std::move(pGlyph));
     }
