@@ -3,7 +3,7 @@
 // the Debian package fonts-dejavu-core. Unit codes are drawn as small unit pictures.
 //
 // Usage: fontgen <source dir> [<picture dir>]   (run through tools/generate-fonts)
-// With a picture dir it also saves an enlarged sheet of every element font as PNG.
+// With a picture dir it also saves an enlarged sheet of every font as PNG.
 // The output depends only on the font file and the renderer, so it regenerates byte for byte.
 
 #include "engine/elementfont.h"
@@ -101,10 +101,12 @@ public:
     int Ascent() const { return int(std::ceil(Raw(m_iPixelSize).ascent())); }
     int Descent() const { return int(std::ceil(Raw(m_iPixelSize).descent())); }
 
-    Rendered Character(int iCode) const
+    // Unit pictures take the codes below 32; the element fonts also draw the unit codes
+    // 34 (V), 36 (gal) and 37 (%) as pictures, where the instrument fonts keep ASCII.
+    Rendered Character(int iCode, bool bUnitCodesAbove31) const
     {
         const auto it = UnitPictures().find(iCode);
-        if (it != UnitPictures().end())
+        if (it != UnitPictures().end() && (iCode < 32 || bUnitCodesAbove31))
             return Unit(it->second);
         const QString qsText = QString(QChar(iCode));
         return DrawParts({{qsText, m_iPixelSize, 0, 0}}, {}, Advance(qsText, m_iPixelSize));
@@ -457,7 +459,7 @@ bool GenerateElementFonts(const QString& rqsSourceDir, const QString& rqsPicture
         std::vector<ElementGlyphData> glyphs;
         for (const int iCode : ElementCodes(rSpec.bDigitsOnly))
             glyphs.push_back(
-                MakeElementGlyph(iCode, renderer.Character(iCode), rSpec.iHeight, iBaseline));
+                MakeElementGlyph(iCode, renderer.Character(iCode, true), rSpec.iHeight, iBaseline));
         const QString qsSource =
             rqsSourceDir + "/src/engine/elementfont" + QString(rSpec.pcName).toLower() + ".cpp";
         if (!WriteElementFontSource(qsSource, rSpec, glyphs))
@@ -500,7 +502,7 @@ InstrumentFont BuildInstrumentFont(const InstrumentFontSpec& rSpec, int iPixelSi
     rFont.SetGlyphSlots(256);
     for (const int iCode : InstrumentCodes())
     {
-        const Rendered rendered = renderer.Character(iCode);
+        const Rendered rendered = renderer.Character(iCode, false);
         auto pGlyph = std::make_unique<gui::terva::Glyph>();
         pGlyph->Advance = std::uint8_t(std::max(1, rendered.iAdvance));
         if (!rendered.coverage.empty())
@@ -523,7 +525,59 @@ InstrumentFont BuildInstrumentFont(const InstrumentFontSpec& rSpec, int iPixelSi
     return result;
 }
 
-bool GenerateInstrumentFonts(const QString& rqsSourceDir)
+// An enlarged sheet of every glyph of an instrument font, placed by its x offset and top on
+// the baseline (red); a grey cell shows each advance over ascent and descent.
+QImage InstrumentSheet(const gui::terva::Font& rFont)
+{
+    const int iScale = rFont.Height < 20 ? 6 : 4;
+    const int iLineWidth = 1560 / iScale;
+    const int iGap = 3;
+    const int iLine = rFont.Ascent + rFont.Descent;
+    std::vector<std::pair<int, QPoint>> placed;
+    int iX = 0;
+    int iY = 0;
+    for (int c = 0; c < rFont.GlyphSlots(); ++c)
+    {
+        const gui::terva::Glyph* pGlyph = rFont.GlyphAt(c);
+        if (pGlyph == nullptr)
+            continue;
+        const int iExtent = std::max(int(pGlyph->Advance), pGlyph->XOffset + pGlyph->Width);
+        if (iX > 0 && iX + iExtent + 2 > iLineWidth)
+        {
+            iX = 0;
+            iY += iLine + iGap;
+        }
+        placed.emplace_back(c, QPoint(iX + 2, iY));
+        iX += iExtent + 2 + iGap;
+    }
+    QImage sheet(iLineWidth * iScale, (iY + iLine + iGap) * iScale, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (const auto& [iCode, origin] : placed)
+    {
+        const gui::terva::Glyph& rGlyph = *rFont.GlyphAt(iCode);
+        const int iX0 = origin.x() * iScale;
+        const int iY0 = origin.y() * iScale;
+        painter.fillRect(iX0, iY0, rGlyph.Advance * iScale, iLine * iScale, QColor(225, 225, 240));
+        painter.fillRect(iX0, iY0 + rFont.Ascent * iScale, rGlyph.Advance * iScale, 1, Qt::red);
+        for (int y = 0; y < rGlyph.Height; ++y)
+        {
+            for (int x = 0; x < rGlyph.Width; ++x)
+            {
+                const int iCoverage = rGlyph.Coverage(x, y);
+                if (iCoverage == 0)
+                    continue;
+                const int iGrey = 255 - iCoverage;
+                painter.fillRect(iX0 + (rGlyph.XOffset + x) * iScale,
+                                 iY0 + (rFont.Ascent - rGlyph.Top + y) * iScale, iScale, iScale,
+                                 QColor(iGrey, iGrey, iGrey));
+            }
+        }
+    }
+    return sheet;
+}
+
+bool GenerateInstrumentFonts(const QString& rqsSourceDir, const QString& rqsPictureDir)
 {
     const std::vector<InstrumentFontSpec> specs = {
         {"LX12", 12, 10, 3}, {"LX14", 14, 11, 3}, {"LX17", 17, 13, 4},
@@ -541,6 +595,8 @@ bool GenerateInstrumentFonts(const QString& rqsSourceDir)
         const QString qsPath = rqsSourceDir + "/src/resources/fonts/" + rSpec.pcName;
         if (!built.font.WriteFontFile(qsPath))
             return false;
+        if (!rqsPictureDir.isEmpty())
+            InstrumentSheet(built.font).save(rqsPictureDir + "/" + rSpec.pcName + ".png");
         std::printf("%s: %d glyphs, pixel size %d, highest top %d, lowest row %d below the "
                     "baseline\n",
                     rSpec.pcName, built.font.GlyphCount(), iPixelSize, built.iMaxTop,
@@ -570,5 +626,5 @@ int main(int argc, char** argv)
     QDir().mkpath(qsSourceDir + "/src/resources/fonts");
     if (!GenerateElementFonts(qsSourceDir, qsPictureDir))
         return 1;
-    return GenerateInstrumentFonts(qsSourceDir) ? 0 : 1;
+    return GenerateInstrumentFonts(qsSourceDir, qsPictureDir) ? 0 : 1;
 }
