@@ -43,7 +43,9 @@ QSize FacetraGraphicsItem::GetSize() const
 
 QRect FacetraGraphicsItem::GetRect() const
 {
-    const QPointF position = pos();
+    // Scene position, so that a group member is placed on the page where it
+    // is seen (for a top-level item it equals pos()).
+    const QPointF position = scenePos();
     return QRect(QPoint(qRound(position.x()), qRound(position.y())), GetSize());
 }
 
@@ -226,7 +228,7 @@ int FacetraGraphicsItem::HandleThickness(int nSide)
 
 QRect FacetraGraphicsItem::GetHandleRect(ResizeHandle eHandle) const
 {
-    const QPointF position = pos();
+    const QPointF position = scenePos();
     const int x = static_cast<int>(position.x());
     const int y = static_cast<int>(position.y());
     const QSize size = GetSize();

@@ -399,6 +399,13 @@ private slots:
         // The member inside the page is drawn grey, without a veil of its own;
         // the group's veil shows between its members (the members lie above it).
         QCOMPARE(PixelAt(image, QPoint(110, 30)), QColor(Qt::gray));
+        // The member across the border is judged by where it is on the page
+        // and lays its own veil over itself.
+        QVERIFY(!pAcross->IsInsidePage());
+        QCOMPARE(pAcross->GetRect(), QRect(180, 60, 40, 20));
+        const QColor acrossPixel = PixelAt(image, QPoint(190, 70));
+        QVERIFY2(qAbs(acrossPixel.red() - 188) <= 1 && qAbs(acrossPixel.green() - 112) <= 1,
+                 qPrintable(acrossPixel.name()));
         const QColor veiled = PixelAt(image, QPoint(150, 50));
         QVERIFY2(qAbs(veiled.red() - 90) <= 1 && qAbs(veiled.green() - 14) <= 1,
                  qPrintable(veiled.name()));
