@@ -61,9 +61,8 @@ int NearerCandidate(int nFirst, int nSecond)
 FacetraScene::FacetraScene(const QSize& rPageSize, QUndoStack* pUndoStack, QObject* pParent)
     : QGraphicsScene(pParent), m_pageRect(QPoint(0, 0), rPageSize), m_pUndoStack(pUndoStack)
 {
-    QGraphicsRectItem* pBackground =
-        addRect(QRectF(0, 0, rPageSize.width(), rPageSize.height()), QPen(Qt::NoPen),
-                QBrush(QColor(20, 20, 20)));
+    QGraphicsRectItem* pBackground = addRect(QRectF(0, 0, rPageSize.width(), rPageSize.height()),
+                                             QPen(Qt::NoPen), QBrush(QColor(20, 20, 20)));
     pBackground->setZValue(-2);
     connect(this, &QGraphicsScene::changed, this, &FacetraScene::OnChanged);
 }
@@ -160,7 +159,8 @@ void FacetraScene::DrawGrid(int nColumns, int nRows)
     m_dCellHeight = static_cast<float>(nHeight) / static_cast<float>(nRowCount);
 
     const QPen pen(Qt::gray, 1, Qt::DashLine);
-    auto addGridLine = [&](const QLineF& rLine) {
+    auto addGridLine = [&](const QLineF& rLine)
+    {
         QGraphicsLineItem* pLine = addLine(rLine, pen);
         pLine->setZValue(-1);
         m_gridLines.append(pLine);
@@ -271,18 +271,19 @@ void FacetraScene::Distribute(AlignMode eMode)
         return;
     const bool bHorizontal = eMode == amCenterHorizontal;
     const QRect r = SelectionRect();
-    auto along = [bHorizontal](const FacetraGraphicsItem* pItem) {
+    auto along = [bHorizontal](const FacetraGraphicsItem* pItem)
+    {
         const QPointF position = pItem->GraphicsItem()->scenePos();
         return bHorizontal ? position.x() : position.y();
     };
-    auto extent = [bHorizontal](const FacetraGraphicsItem* pItem) {
+    auto extent = [bHorizontal](const FacetraGraphicsItem* pItem)
+    {
         const QSize size = pItem->GetSize();
         return bHorizontal ? size.width() : size.height();
     };
     std::stable_sort(items.begin(), items.end(),
-                     [&](const FacetraGraphicsItem* pA, const FacetraGraphicsItem* pB) {
-                         return along(pA) < along(pB);
-                     });
+                     [&](const FacetraGraphicsItem* pA, const FacetraGraphicsItem* pB)
+                     { return along(pA) < along(pB); });
 
     int nSum = 0;
     for (const FacetraGraphicsItem* pItem : qAsConst(items))
@@ -630,8 +631,8 @@ void FacetraScene::OnChanged()
     const QGraphicsView* pView = viewList.first();
     const int nViewWidth = pView->width();
     const int nViewHeight = pView->height();
-    setSceneRect(m_pageRect.width() / 2 - nViewWidth / 2,
-                 m_pageRect.height() / 2 - nViewHeight / 2, nViewWidth, nViewHeight);
+    setSceneRect(m_pageRect.width() / 2 - nViewWidth / 2, m_pageRect.height() / 2 - nViewHeight / 2,
+                 nViewWidth, nViewHeight);
 }
 
 } // namespace gui

@@ -149,10 +149,10 @@ private slots:
         QTest::addColumn<int>("atCorner");
         QTest::addColumn<int>("atBottom");
         QTest::addColumn<int>("atRight");
-        QTest::newRow("width and height") << int(Sizes::Both) << int(rhCorner) << int(rhBottom)
-                                          << int(rhRight);
-        QTest::newRow("width only") << int(Sizes::WidthOnly) << int(rhRight) << int(rhNone)
-                                    << int(rhRight);
+        QTest::newRow("width and height")
+            << int(Sizes::Both) << int(rhCorner) << int(rhBottom) << int(rhRight);
+        QTest::newRow("width only")
+            << int(Sizes::WidthOnly) << int(rhRight) << int(rhNone) << int(rhRight);
         QTest::newRow("no size") << int(Sizes::None) << int(rhNone) << int(rhNone) << int(rhNone);
     }
 
@@ -193,8 +193,8 @@ private slots:
             << int(Sizes::WidthOnly) << QPoint(49, 29) << int(Qt::SizeHorCursor);
         QTest::newRow("width only, bottom")
             << int(Sizes::WidthOnly) << QPoint(25, 29) << int(Qt::ArrowCursor);
-        QTest::newRow("no size, corner") << int(Sizes::None) << QPoint(49, 29)
-                                         << int(Qt::ArrowCursor);
+        QTest::newRow("no size, corner")
+            << int(Sizes::None) << QPoint(49, 29) << int(Qt::ArrowCursor);
     }
 
     void hoverCursors()
@@ -287,7 +287,8 @@ private slots:
         target.m_choices[ptAlignment] = QStringList{"Left", "Center", "Right"};
 
         const PropertyValues values = FacetraGraphicsItem::CollectPasteValues(target, source);
-        const PropertyValues expected{{ptWidth, 70}, {ptHeight, 30},
+        const PropertyValues expected{{ptWidth, 70},
+                                      {ptHeight, 30},
                                       {ptAlignment, QStringLiteral("Right")},
                                       {ptGreenLow, 50.0f}};
         QCOMPARE(values, expected);
@@ -334,8 +335,8 @@ private slots:
         QTest::addColumn<bool>("frame");
         const QColor grey(Qt::gray);
         QTest::newRow("inside") << QPoint(20, 20) << false << QColor(Qt::white) << false << false;
-        QTest::newRow("on the page edges") << QPoint(160, 80) << false << QColor(Qt::white) << false
-                                           << false;
+        QTest::newRow("on the page edges")
+            << QPoint(160, 80) << false << QColor(Qt::white) << false << false;
         QTest::newRow("across") << QPoint(170, 20) << false << grey << true << false;
         QTest::newRow("across, selected") << QPoint(170, 20) << true << grey << false << true;
         QTest::newRow("outside") << QPoint(250, 20) << false << QColor(Qt::black) << true << false;
@@ -361,10 +362,10 @@ private slots:
         QCOMPARE(pItem->IsInsidePage(), state == QColor(Qt::white));
         // The item's picture was redrawn in its state colour.
         const QPoint inner = position + QPoint(10, 10);
-        const QColor expected = veil ? QColor(qRound(0.7 * state.red() + 0.3 * 255),
-                                              qRound(0.7 * state.green()),
-                                              qRound(0.7 * state.blue()))
-                                     : state;
+        const QColor expected =
+            veil ? QColor(qRound(0.7 * state.red() + 0.3 * 255), qRound(0.7 * state.green()),
+                          qRound(0.7 * state.blue()))
+                 : state;
         const QColor pixel = PixelAt(image, inner);
         QVERIFY2(qAbs(pixel.red() - expected.red()) <= 1 &&
                      qAbs(pixel.green() - expected.green()) <= 1 &&
@@ -558,10 +559,7 @@ private slots:
         QCOMPARE(updateSpy.count(), 1);
     }
 
-    void nothingLeaks()
-    {
-        QCOMPARE(TestItem::s_nAlive, 0);
-    }
+    void nothingLeaks() { QCOMPARE(TestItem::s_nAlive, 0); }
 };
 
 FACETRA_TEST_MAIN(TestSceneItems)
