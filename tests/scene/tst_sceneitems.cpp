@@ -6,6 +6,7 @@
 
 #include "file/xmlwriter.h"
 #include "parameter/units.h"
+#include "scene/backgroundbase.h"
 #include "scene/facetragroupitem.h"
 #include "scene/facetrascene.h"
 #include "scene/propertytable.h"
@@ -20,6 +21,31 @@ using testsupport::Sizes;
 using testsupport::TestItem;
 
 int TestItem::s_nAlive = 0;
+
+namespace
+{
+
+class TestBackground : public gui::BackgroundBase
+{
+public:
+    TestBackground()
+    {
+        SetProperty(ptWidth, 30);
+        InitFlags();
+        Redraw();
+    }
+    int GetKind() const override { return ekLine; }
+    void WriteXml(XmlWriter&) const override {}
+    QString GetTypeKey() const override { return QStringLiteral("line-hor"); }
+    void Redraw() override
+    {
+        QPixmap pixmap(GetProperty(ptWidth).toInt(), 1);
+        pixmap.fill(Qt::white);
+        setPixmap(pixmap);
+    }
+};
+
+} // namespace
 
 namespace
 {
@@ -557,6 +583,50 @@ private slots:
         QCOMPARE(cleanSpy.count(), 1);
         pItem->NotifyPropertiesChanged();
         QCOMPARE(updateSpy.count(), 1);
+    }
+
+    void intermediateBases()
+    {
+        testsupport::TestScale scale;
+        QCOMPARE(scale.type(), int(ItemTypeScale));
+        QCOMPARE(scale.GetKind(), int(ekScale));
+        QCOMPARE(scale.zValue(), 3.0);
+        QVERIFY(!(scale.flags() & QGraphicsItem::ItemIsMovable));
+        QVERIFY(scale.flags() & QGraphicsItem::ItemIsSelectable);
+        QCOMPARE(scale.shapeMode(), QGraphicsPixmapItem::MaskShape);
+        QVERIFY(!scale.IsGroupable());
+        QVERIFY(!scale.IsDeletable());
+        // Always counted as inside, even off any page.
+        QVERIFY(scale.IsInsidePage());
+
+        TestBackground background;
+        QCOMPARE(background.type(), int(ItemTypeElement));
+        QCOMPARE(background.zValue(), 0.0);
+        QVERIFY(background.acceptHoverEvents());
+        QVERIFY(background.flags() & QGraphicsItem::ItemIsMovable);
+        QVERIFY(background.GetChoices(ptWidth).isEmpty());
+        QVERIFY(background.GetWarnings().isEmpty());
+        QVERIFY(background.IsGroupable() && background.IsDeletable());
+    }
+
+    // Released members get their own flags back: z value 0 for a background.
+    void releasedMembersRestoreTheirFlags()
+    {
+        QUndoStack stack;
+        FacetraScene scene(PageSize, &stack);
+        auto* pBackground = new TestBackground;
+        auto* pItem = new TestItem(Sizes::Both);
+        scene.addItem(pBackground);
+        scene.addItem(pItem);
+        FacetraGroupItem* pGroup = scene.CreateGroup({pBackground, pItem});
+        QVERIFY(pGroup->QGraphicsItemGroup::isSelected());
+        QVERIFY(!pBackground->acceptHoverEvents());
+        QVERIFY(!(pItem->flags() & QGraphicsItem::ItemIsSelectable));
+        scene.Ungroup(pGroup);
+        QCOMPARE(pBackground->zValue(), 0.0);
+        QVERIFY(pBackground->acceptHoverEvents());
+        QVERIFY(pItem->flags() & QGraphicsItem::ItemIsSelectable);
+        QVERIFY(pItem->isSelected() && pBackground->isSelected());
     }
 
     void nothingLeaks() { QCOMPARE(TestItem::s_nAlive, 0); }
