@@ -411,22 +411,27 @@ bool FacetraScene::HasElement() const
 
 void FacetraScene::mousePressEvent(QGraphicsSceneMouseEvent* pEvent)
 {
-    const bool bPlainLeft = pEvent->button() == Qt::LeftButton &&
-                            pEvent->buttons() == Qt::LeftButton &&
-                            pEvent->modifiers() == Qt::NoModifier;
-    if (bPlainLeft)
+    const bool bLeft = pEvent->button() == Qt::LeftButton && pEvent->buttons() == Qt::LeftButton;
+    if (!bLeft)
     {
-        m_eHandle = rhNone;
-        const QPointF position = pEvent->scenePos();
-        m_pressScenePos = position;
-        m_pressPoint = QPoint(static_cast<int>(position.x()), static_cast<int>(position.y()));
-        m_pPressedItem = ItemAt(m_pressPoint);
-        if (m_pPressedItem)
+        QGraphicsScene::mousePressEvent(pEvent);
+        return;
+    }
+    m_eHandle = rhNone;
+    const QPointF position = pEvent->scenePos();
+    m_pressScenePos = position;
+    m_pressPoint = QPoint(static_cast<int>(position.x()), static_cast<int>(position.y()));
+    m_pPressedItem = ItemAt(m_pressPoint);
+    if (m_pPressedItem)
+    {
+        QGraphicsItem* pGraphics = m_pPressedItem->GraphicsItem();
+        m_pressItemPos = pGraphics->scenePos();
+        m_lastPoint = m_pressPoint;
+        m_pressSize = m_pPressedItem->GetSize();
+        // With a modifier held (Ctrl toggles the selection) the toolkit still
+        // drags the items; the gesture is recorded as a move, never a resize.
+        if (pEvent->modifiers() == Qt::NoModifier)
         {
-            QGraphicsItem* pGraphics = m_pPressedItem->GraphicsItem();
-            m_pressItemPos = pGraphics->scenePos();
-            m_lastPoint = m_pressPoint;
-            m_pressSize = m_pPressedItem->GetSize();
             m_eHandle = m_pPressedItem->HandleAt(m_pressPoint);
             if (m_eHandle == rhNone)
                 m_pPressedItem->InitFlags();
@@ -482,7 +487,10 @@ void FacetraScene::FinishMove(QGraphicsSceneMouseEvent* pEvent)
     // that undo brings every item back to where the gesture found it even
     // when the view is zoomed and the mouse positions are fractional.
     QPoint delta = pGraphics->scenePos().toPoint() - m_pressItemPos.toPoint();
-    const QList<FacetraGraphicsItem*> selected = SelectedEditableItems();
+    QList<FacetraGraphicsItem*> selected = SelectedEditableItems();
+    // The toolkit drags the pressed item even when a Ctrl press deselected it.
+    if (!selected.contains(m_pPressedItem))
+        selected.append(m_pPressedItem);
     if (m_bSnapping && selected.size() == 1)
     {
         const QPoint offset = SnapOffset(m_pPressedItem);

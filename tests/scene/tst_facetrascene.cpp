@@ -182,6 +182,29 @@ private slots:
         QCOMPARE(pThird->pos(), QPointF(153, 120));
     }
 
+    // A drag with Ctrl held moves items through the toolkit as well; it must
+    // not escape the undo stack.
+    void dragWithCtrlIsRecorded()
+    {
+        Page page;
+        TestItem* pFirst = page.Add(QPoint(100, 50));
+        TestItem* pSecond = page.Add(QPoint(200, 50));
+        page.Select({pFirst});
+        const QPoint from = page.At(QPointF(210, 60));
+        const QPoint to = page.At(QPointF(220, 65));
+        QTest::mousePress(page.view.viewport(), Qt::LeftButton, Qt::ControlModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, page.view.viewport()->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::ControlModifier);
+        QApplication::sendEvent(page.view.viewport(), &move);
+        QTest::mouseRelease(page.view.viewport(), Qt::LeftButton, Qt::ControlModifier, to);
+        QCOMPARE(pFirst->pos(), QPointF(110, 55));
+        QCOMPARE(pSecond->pos(), QPointF(210, 55));
+        QCOMPARE(page.stack.count(), 1);
+        page.stack.undo();
+        QCOMPARE(pFirst->pos(), QPointF(100, 50));
+        QCOMPARE(pSecond->pos(), QPointF(200, 50));
+    }
+
     void twoSelectedItemsDragWithoutSnapping()
     {
         Page page;
