@@ -18,6 +18,11 @@ void StartUp::ApplyApplicationNames()
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ApplicationVersion));
 }
 
+void StartUp::EnableHighDpiPixmaps()
+{
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
+
 void StartUp::ApplyCLocale()
 {
     std::setlocale(LC_ALL, "C");

@@ -16,6 +16,8 @@ public:
 
     // Organisation, application name and version: these name the settings store.
     static void ApplyApplicationNames();
+    // Pixmaps follow the screen's device pixel ratio.
+    static void EnableHighDpiPixmaps();
     // Numbers are written and parsed with a point and no grouping everywhere.
     static void ApplyCLocale();
     // Registers ":Fonts/CertaSans"; false when the resource cannot be loaded.

@@ -1,5 +1,6 @@
 #include "engine/elementpainter.h"
 
+#include "engine/elementfont.h"
 #include "engine/screencolor.h"
 
 #include <QPainter>
@@ -52,7 +53,8 @@ void ElementPainter::DrawQuadrant(QPainter& painter, int cx, int cy, int rx, int
                                   const QColor& color)
 {
     const quint32 argb = color.rgba();
-    auto plot = [&](qint32 x, qint32 y) {
+    auto plot = [&](qint32 x, qint32 y)
+    {
         switch (quadrant)
         {
         case quUpperLeft:
@@ -188,6 +190,11 @@ QSize ElementPainter::MeasureText(const QByteArray& text, FontTable font)
     return QSize(TextWidth(text, font), FontHeight(font) + 3);
 }
 
+QSize ElementPainter::MeasureText(const QByteArray& text, int fontId)
+{
+    return MeasureText(text, terva::ElementFont(fontId));
+}
+
 void ElementPainter::DrawGlyph(QPainter& painter, int x, int y, int fontHeight,
                                const unsigned char* glyph)
 {
@@ -201,7 +208,8 @@ void ElementPainter::DrawGlyph(QPainter& painter, int x, int y, int fontHeight,
     const unsigned char* data = glyph + GlyphData;
 
     int pixel = 0;
-    auto plotByte = [&](unsigned char byte) {
+    auto plotByte = [&](unsigned char byte)
+    {
         for (const int coverage : {byte >> 4, byte & 0x0F})
         {
             if (coverage != 0)
@@ -271,6 +279,12 @@ QRect ElementPainter::DrawText(QPainter& painter, int x, int y, const QByteArray
     return QRect(QPoint(start, y), QPoint(start + width - 1, y + height - 1));
 }
 
+QRect ElementPainter::DrawText(QPainter& painter, int x, int y, const QByteArray& text, int fontId,
+                               const QColor& color, int alignment)
+{
+    return DrawText(painter, x, y, text, terva::ElementFont(fontId), color, alignment);
+}
+
 void ElementPainter::DrawPicture(QPainter& painter, int x, int y, int w, int h,
                                  const unsigned char* data, std::size_t size, bool mirrored)
 {
@@ -282,7 +296,8 @@ void ElementPainter::DrawPicture(QPainter& painter, int x, int y, int w, int h,
     qint64 pixel = 0;
 
     // Paints pixels [pixel, pixel + count) row segment by row segment.
-    auto paintRun = [&](qint64 count, quint16 value) {
+    auto paintRun = [&](qint64 count, quint16 value)
+    {
         const QColor color = ScreenColor::FromArgb(ScreenColor::Rgb565ToArgb(value));
         qint64 n = pixel;
         const qint64 end = pixel + count;

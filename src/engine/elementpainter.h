@@ -65,9 +65,12 @@ public:
                              const QColor& color);
     // Text in a built-in element font chosen by label-size id; each byte is a
     // glyph code. Returns the covered rectangle (empty for an empty text).
+    static QRect DrawText(QPainter& painter, int x, int y, const QByteArray& text, int fontId,
+                          const QColor& color, int alignment);
     static QRect DrawText(QPainter& painter, int x, int y, const QByteArray& text, FontTable font,
                           const QColor& color, int alignment);
     // Width = sum of advances, height = line height + 3.
+    static QSize MeasureText(const QByteArray& text, int fontId);
     static QSize MeasureText(const QByteArray& text, FontTable font);
     static int TextWidth(const QByteArray& text, FontTable font);
     static int FontHeight(FontTable font);

@@ -39,10 +39,10 @@ QStringList Mask(const QImage& image)
 // A small font in the built-in element font layout: header, then glyph records
 // {x offset, top, width, rows, advance, length high, length low, run-length data}.
 const unsigned char Header[] = {10};
-const unsigned char Minus[] = {0, 5, 2, 1, 3, 0, 2, 0x01, 0xFF};           // two full pixels
-const unsigned char Space[] = {0, 0, 0, 0, 2, 0, 0};                      // advance only
+const unsigned char Minus[] = {0, 5, 2, 1, 3, 0, 2, 0x01, 0xFF};               // two full pixels
+const unsigned char Space[] = {0, 0, 0, 0, 2, 0, 0};                           // advance only
 const unsigned char LetterA[] = {0, 8, 3, 2, 4, 0, 4, 0x03, 0xF0, 0x81, 0x23}; // 15 0 8 / 1 2 3
-const unsigned char LetterZ[] = {0, 10, 2, 2, 5, 0, 2, 0x82, 0xFF};       // repeated run
+const unsigned char LetterZ[] = {0, 10, 2, 2, 5, 0, 2, 0x82, 0xFF};            // repeated run
 
 const unsigned char* const* FixtureFont()
 {
@@ -161,16 +161,13 @@ private slots:
         QTest::addColumn<int>("direction");
         QTest::addColumn<QStringList>("mask");
         // Tip at (4, 3) in a 7 x 7 picture.
-        QTest::newRow("right") << 3 << 0
-                               << QStringList{".......", "..#....", "..##...", "..###..",
-                                              "..##...", "..#....", "......."};
-        QTest::newRow("left") << 3 << 1
-                              << QStringList{".......", "......#", ".....##", "....###",
-                                             ".....##", "......#", "......."};
-        QTest::newRow("size one is the tip") << 1 << 0
-                                             << QStringList{".......", ".......", ".......",
-                                                            "....#..", ".......", ".......",
-                                                            "......."};
+        QTest::newRow("right") << 3 << 0 << QStringList{".......", "..#....", "..##...", "..###..",
+                                                        "..##...", "..#....", "......."};
+        QTest::newRow("left") << 3 << 1 << QStringList{".......", "......#", ".....##", "....###",
+                                                       ".....##", "......#", "......."};
+        QTest::newRow("size one is the tip")
+            << 1 << 0 << QStringList{".......", ".......", ".......", "....#..",
+                                     ".......", ".......", "......."};
         QStringList empty;
         for (int i = 0; i < 7; ++i)
         {
@@ -269,8 +266,8 @@ private slots:
     {
         // 3 x 2 picture: two red by a run, one skipped by a zero run, then a
         // literal black (zero) and two literal greens.
-        const unsigned char data[] = {0x82, 0x00, 0xF8, 0x81, 0x00, 0x00,
-                                      0x03, 0x00, 0x00, 0xE0, 0x07, 0xE0, 0x07};
+        const unsigned char data[] = {0x82, 0x00, 0xF8, 0x81, 0x00, 0x00, 0x03,
+                                      0x00, 0x00, 0xE0, 0x07, 0xE0, 0x07};
         const QRgb blue = qRgba(0, 0, 255, 255);
         QImage image = Blank(5, 3, blue);
         QPainter painter(&image);
@@ -280,7 +277,7 @@ private slots:
         const QRgb green = qRgb(0, 0xFC, 0);
         QCOMPARE(image.pixel(1, 1), red);
         QCOMPARE(image.pixel(2, 1), red);
-        QCOMPARE(image.pixel(3, 1), blue); // zero run leaves the pixel alone
+        QCOMPARE(image.pixel(3, 1), blue);          // zero run leaves the pixel alone
         QCOMPARE(image.pixel(1, 2), qRgb(0, 0, 0)); // literal zero is black
         QCOMPARE(image.pixel(2, 2), green);
         QCOMPARE(image.pixel(3, 2), green);
@@ -303,9 +300,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("run longer than the picture") << QByteArray("\xFF\xFF\xFF", 3);
-        QTest::newRow("literals beyond the picture")
-            << QByteArray("\x08\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF",
-                          17);
+        QTest::newRow("literals beyond the picture") << QByteArray(
+            "\x08\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 17);
         QTest::newRow("truncated run") << QByteArray("\x84\xFF", 2);
         QTest::newRow("truncated literal") << QByteArray("\x03\xFF\xFF\xFF", 4);
         QTest::newRow("empty runs only") << QByteArray("\x80\x01\x00\x00", 4);
@@ -395,7 +391,9 @@ private slots:
         QTest::newRow("code 123 uses glyph 122") << QByteArray("\x7B") << QByteArray("z");
         QTest::newRow("missing glyph uses minus") << QByteArray("B") << QByteArray("-");
         QTest::newRow("code 0 is no glyph") << QByteArray(1, '\0') << QByteArray("-");
-        QTest::newRow("space advances only") << QByteArray(" A") << QByteArray("\x01\x01" "A");
+        QTest::newRow("space advances only") << QByteArray(" A")
+                                             << QByteArray("\x01\x01"
+                                                           "A");
     }
     void glyphSubstitution()
     {
@@ -411,6 +409,59 @@ private slots:
         QCOMPARE(TextImage(text), TextImage(drawnAs));
         QCOMPARE(ElementPainter::MeasureText(text, FixtureFont()),
                  ElementPainter::MeasureText(drawnAs, FixtureFont()));
+    }
+
+    void builtInFonts_data()
+    {
+        QTest::addColumn<int>("fontId");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("letters");
+        QTest::newRow("Tiny") << 10 << 14 << true;
+        QTest::newRow("Small") << 15 << 24 << true;
+        QTest::newRow("Normal") << 20 << 28 << true;
+        QTest::newRow("Large") << 25 << 33 << false;
+        QTest::newRow("Huge") << 35 << 56 << false;
+        QTest::newRow("unknown id is Tiny") << 0 << 14 << true;
+        QTest::newRow("missing caption (-1) is Tiny") << -1 << 14 << true;
+    }
+    void builtInFonts()
+    {
+        QFETCH(int, fontId);
+        QFETCH(int, height);
+        QFETCH(bool, letters);
+        QCOMPARE(ElementPainter::MeasureText(QByteArray(), fontId), QSize(0, height + 3));
+        int rightmost = 0;
+        auto draw = [&](const QByteArray& text) -> QImage
+        {
+            QImage image = Blank(160, height + 3);
+            QPainter painter(&image);
+            rightmost = ElementPainter::DrawText(painter, 150, 0, text, fontId, Qt::white,
+                                                 ElementPainter::alRight)
+                            .right();
+            painter.end();
+            return image;
+        };
+        // Code 200 is drawn as glyph 122; in the numeral fonts, which have no
+        // letters, that is the minus glyph, as is a blank.
+        QCOMPARE(draw("\xC8"), draw("z"));
+        QCOMPARE(ElementPainter::MeasureText("\xC8", fontId),
+                 ElementPainter::MeasureText("z", fontId));
+        if (!letters)
+        {
+            QCOMPARE(draw("z"), draw("-"));
+            QCOMPARE(draw(" "), draw("-"));
+        }
+        const QImage digits = draw("12.5");
+        QCOMPARE(rightmost, 149); // right-aligned text ends at x - 1
+        bool inked = false;
+        for (int y = 0; y < digits.height() && !inked; ++y)
+        {
+            for (int x = 0; x < 150 && !inked; ++x)
+            {
+                inked = qAlpha(digits.pixel(x, y)) != 0;
+            }
+        }
+        QVERIFY(inked);
     }
 
     void measureText()

@@ -1,0 +1,554 @@
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QIcon>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSizePolicy>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <iterator>
+
+#include "model/abstractmodel.h"
+#include "scene/widgetcentral.h"
+
+namespace gui
+{
+
+namespace
+{
+
+const QString kKeyPos = QStringLiteral("MainWindow/pos");
+const QString kKeySize = QStringLiteral("MainWindow/size");
+const QString kKeyEngine = QStringLiteral("MainWindow/engine");
+const QString kKeyAdmin = QStringLiteral("Permissions/admin");
+
+const QPoint kDefaultPos(150, 150);
+const QSize kDefaultSize(800, 600);
+// Stored geometry beyond this is taken for a damaged settings store.
+constexpr int kMaxCoordinate = 100000;
+
+struct EngineEntry
+{
+    int iId;
+    const char* pName;
+};
+
+// The engine types offered for a project, in the order of the selection box.
+constexpr EngineEntry kEngines[] = {
+    {0, "Generic Engine"},
+    {100, "Rotax 912 100 HP"},
+    {101, "Rotax 914"},
+    {102, "Rotax 912 80 HP"},
+    {103, "Rotax 582 65 HP"},
+    {200, "Jabiru 2200"},
+    {201, "Jabiru 3300"},
+    {300, "Rotax 912iS"},
+    {301, "Rotax 915iS"},
+    {400, "Geiger Wankel"},
+    {500, "MW Fly + CC-m"},
+    {600, "ULPower RS-232"},
+    {601, "ULPower CAN 125kb/s"},
+    {602, "ULPower CAN 500kb/s"},
+    {700, "Lycoming Carb."},
+    {800, "RT 216"},
+    {900, "TK 295 B-040"},
+};
+
+QSize StoredSize(const QSettings& rSettings)
+{
+    const QVariant value = rSettings.value(kKeySize, kDefaultSize);
+    const QSize size = value.toSize();
+    const bool bSane = size.width() > 0 && size.height() > 0 && size.width() < kMaxCoordinate &&
+                       size.height() < kMaxCoordinate;
+    return bSane ? size : kDefaultSize;
+}
+
+QPoint StoredPos(const QSettings& rSettings)
+{
+    const QVariant value = rSettings.value(kKeyPos, kDefaultPos);
+    if (!value.canConvert<QPoint>() || value.type() == QVariant::String)
+        return kDefaultPos;
+    const QPoint pos = value.toPoint();
+    const bool bSane = qAbs(pos.x()) < kMaxCoordinate && qAbs(pos.y()) < kMaxCoordinate;
+    return bSane ? pos : kDefaultPos;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* pParent)
+    : QMainWindow(pParent), m_pCentral(new WidgetCentral(this)),
+      m_pToolBar(new QToolBar(QStringLiteral("Main"), this))
+{
+    setWindowIcon(QIcon(QStringLiteral(":Icon")));
+    setWindowTitle(QCoreApplication::applicationName());
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setCentralWidget(m_pCentral);
+    m_pCentral->hide();
+
+    CreateActions();
+    CreateEngineBox();
+    SetProjectActionsEnabled(false);
+
+    const bool bAdmin = ReadAdminPermission();
+    BuildToolBar(bAdmin);
+    ConnectActions();
+    RestoreGeometry();
+}
+
+MainWindow::~MainWindow()
+{
+    QSettings settings;
+    settings.setValue(kKeySize, size());
+    settings.setValue(kKeyPos, pos());
+    m_pCentral->Clear();
+    m_pModel.reset();
+}
+
+QAction* MainWindow::CreateAction(const QString& rqsText, const QString& rqsIcon, bool bCheckable)
+{
+    auto* pAction = new QAction(rqsText, this);
+    if (!rqsIcon.isEmpty())
+        pAction->setIcon(QIcon(rqsIcon));
+    pAction->setCheckable(bCheckable);
+    return pAction;
+}
+
+void MainWindow::CreateActions()
+{
+    m_pActionOpen = CreateAction(QStringLiteral("Open"), QStringLiteral(":Action/Open"), false);
+    m_pActionOpen->setShortcut(QKeySequence::Open);
+    m_pActionSave = CreateAction(QStringLiteral("Save"), QStringLiteral(":Action/Save"), false);
+    m_pActionSave->setShortcut(QKeySequence::Save);
+    m_pActionSaveAs =
+        CreateAction(QStringLiteral("Save As"), QStringLiteral(":Action/SaveAs"), false);
+    m_pActionSaveAs->setShortcut(QKeySequence::SaveAs);
+    m_pActionNew = CreateAction(QStringLiteral("New"), QStringLiteral(":Action/New"), true);
+    m_pActionNew->setShortcut(QKeySequence::New);
+    m_pActionExit = CreateAction(QStringLiteral("Exit"), QString(), false);
+    m_pActionExit->setShortcut(QKeySequence::Quit);
+    m_pActionZoomIn =
+        CreateAction(QStringLiteral("Zoom In"), QStringLiteral(":Action/ZoomIn"), false);
+    m_pActionZoomIn->setShortcut(QKeySequence::ZoomIn);
+    m_pActionZoomOut =
+        CreateAction(QStringLiteral("Zoom Out"), QStringLiteral(":Action/ZoomOut"), false);
+    m_pActionZoomOut->setShortcut(QKeySequence::ZoomOut);
+    m_pActionZoomDefault =
+        CreateAction(QStringLiteral("Default"), QStringLiteral(":Action/ZoomDefault"), false);
+    m_pActionUnits = CreateAction(QStringLiteral("Units"), QStringLiteral(":Action/Gears"), true);
+    m_pActionClear = CreateAction(QStringLiteral("Clear"), QStringLiteral(":Action/Clear"), false);
+    m_pActionClose = CreateAction(QStringLiteral("Close"), QStringLiteral(":Action/Close"), false);
+    m_pActionScreenshot =
+        CreateAction(QStringLiteral("Screenshot"), QStringLiteral(":Action/Screenshot"), false);
+    m_pActionAbout = CreateAction(QStringLiteral("About"), QStringLiteral(":Action/Info"), true);
+    m_pActionExportFXB =
+        CreateAction(QStringLiteral("Export"), QStringLiteral(":Action/FXB"), false);
+    m_pActionExportSVG =
+        CreateAction(QStringLiteral("Export Scale"), QStringLiteral(":Action/SVG"), false);
+
+    // Exit is not on the toolbar; on the window its shortcut still works.
+    addAction(m_pActionExit);
+
+    m_projectActions = {m_pActionSave,        m_pActionSaveAs, m_pActionZoomIn,
+                        m_pActionZoomOut,     m_pActionZoomDefault, m_pActionUnits,
+                        m_pActionClose,       m_pActionScreenshot};
+}
+
+void MainWindow::CreateEngineBox()
+{
+    m_pEngineBox = new QComboBox(this);
+    for (const EngineEntry& rEntry : kEngines)
+        m_pEngineBox->addItem(QString::fromLatin1(rEntry.pName), rEntry.iId);
+
+    const QSettings settings;
+    const QString qsEngine =
+        settings.value(kKeyEngine, QStringLiteral("Generic Engine")).toString();
+    const int iIndex = m_pEngineBox->findText(qsEngine, Qt::MatchExactly);
+    if (iIndex >= 0)
+        m_pEngineBox->setCurrentIndex(iIndex);
+}
+
+void MainWindow::BuildToolBar(bool bAdmin)
+{
+    m_pToolBar->setIconSize(QSize(20, 20));
+    m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_pToolBar->setMovable(false);
+    setUnifiedTitleAndToolBarOnMac(true);
+    addToolBar(m_pToolBar);
+
+    m_pToolBar->addAction(m_pActionNew);
+    m_pToolBar->addAction(m_pActionOpen);
+    m_pToolBar->addAction(m_pActionSave);
+    m_pToolBar->addAction(m_pActionSaveAs);
+    if (bAdmin)
+    {
+        m_pToolBar->addAction(m_pActionExportFXB);
+        m_pToolBar->addAction(m_pActionExportSVG);
+    }
+    m_pToolBar->addSeparator();
+    m_pToolBar->addAction(m_pActionZoomIn);
+    m_pToolBar->addAction(m_pActionZoomDefault);
+    m_pToolBar->addAction(m_pActionZoomOut);
+    m_pToolBar->addSeparator();
+    m_pToolBar->addAction(m_pActionUnits);
+    m_pToolBar->addAction(m_pActionScreenshot);
+    m_pToolBar->addSeparator();
+    m_pToolBar->addWidget(m_pEngineBox);
+    m_pToolBar->addSeparator();
+    m_pToolBar->addAction(m_pActionClear);
+    m_pToolBar->addAction(m_pActionClose);
+
+    // Pushes About to the right end.
+    auto* pSpacer = new QWidget(m_pToolBar);
+    pSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_pToolBar->addWidget(pSpacer);
+    m_pToolBar->addAction(m_pActionAbout);
+}
+
+void MainWindow::ConnectActions()
+{
+    connect(m_pActionOpen, &QAction::triggered, this,
+            [this] { PromptUnsavedChanges(caOpenProject); });
+    connect(m_pActionSave, &QAction::triggered, this, &MainWindow::OnSave);
+    connect(m_pActionSaveAs, &QAction::triggered, this, &MainWindow::OnSaveAs);
+    connect(m_pActionNew, &QAction::triggered, this, [this](bool bChecked) {
+        // Unchecking only hides the new-project window; nothing is lost by that.
+        if (bChecked)
+            PromptUnsavedChanges(caNewProject);
+        else
+            OnNew();
+    });
+    connect(m_pActionExit, &QAction::triggered, this, [this] { PromptUnsavedChanges(caExit); });
+    connect(m_pActionZoomIn, &QAction::triggered, this, &MainWindow::OnZoomIn);
+    connect(m_pActionZoomOut, &QAction::triggered, this, &MainWindow::OnZoomOut);
+    connect(m_pActionZoomDefault, &QAction::triggered, this, &MainWindow::OnZoomDefault);
+    connect(m_pActionUnits, &QAction::triggered, this, &MainWindow::OnUnits);
+    connect(m_pActionClear, &QAction::triggered, this, &MainWindow::OnClear);
+    connect(m_pActionClose, &QAction::triggered, this,
+            [this] { PromptUnsavedChanges(caCloseProject); });
+    connect(m_pActionScreenshot, &QAction::triggered, this, &MainWindow::OnScreenShot);
+    connect(m_pActionAbout, &QAction::triggered, this, &MainWindow::OnAbout);
+    connect(m_pActionExportFXB, &QAction::triggered, this, &MainWindow::OnExportFXB);
+    connect(m_pActionExportSVG, &QAction::triggered, this, &MainWindow::OnExportSVG);
+    connect(m_pEngineBox, &QComboBox::currentTextChanged, this,
+            &MainWindow::OnEngineSelectionChanged);
+}
+
+void MainWindow::RestoreGeometry()
+{
+    const QSettings settings;
+    resize(StoredSize(settings));
+    move(StoredPos(settings));
+}
+
+bool MainWindow::ReadAdminPermission()
+{
+    QSettings settings;
+    // Only an explicit "true" grants the rights; anything else, damaged values included,
+    // counts as false and is written back so the switch is always present in the store.
+    const QString qsValue = settings.value(kKeyAdmin, false).toString().trimmed().toLower();
+    const bool bAdmin = qsValue == QLatin1String("true") || qsValue == QLatin1String("1");
+    if (!bAdmin)
+        settings.setValue(kKeyAdmin, false);
+    return bAdmin;
+}
+
+void MainWindow::SetProjectActionsEnabled(bool bEnabled)
+{
+    for (QAction* pAction : qAsConst(m_projectActions))
+        pAction->setEnabled(bEnabled);
+    m_pEngineBox->setEnabled(bEnabled);
+    if (!bEnabled)
+    {
+        m_pActionClear->setEnabled(false);
+        m_pActionExportFXB->setEnabled(false);
+        m_pActionExportSVG->setEnabled(false);
+    }
+}
+
+QString MainWindow::ProjectWindowTitle(const vexa::AbstractModel* pModel, bool bModified)
+{
+    if (pModel == nullptr)
+        return QCoreApplication::applicationName();
+    return pModel->Title() + (bModified ? QStringLiteral("*") : QString());
+}
+
+bool MainWindow::StartProject(const vexa::Instrument& rInstrument, const QString& rqsFileName)
+{
+    m_pCentral->Clear();
+    m_pModel = vexa::AbstractModel::Create(rInstrument);
+    if (!m_pModel)
+        return false;
+
+    m_pCentral->show();
+    SetProjectActionsEnabled(true);
+    m_pActionZoomDefault->setEnabled(false);
+
+    const vexa::InstrumentType eType = rInstrument.Type();
+    m_pActionExportFXB->setEnabled(eType == vexa::itVexa || eType == vexa::itTovi);
+    m_pActionExportSVG->setEnabled(eType == vexa::itTovi);
+
+    m_pModel->SetEngineName(m_pEngineBox->currentText());
+    m_pCentral->SetEngine(m_pEngineBox->currentData().toInt());
+
+    m_pModel->SetFileName(rqsFileName);
+    ChangeWindowTitle();
+
+    m_pCentral->LoadModel(m_pModel.get());
+    return true;
+}
+
+void MainWindow::CloseProject()
+{
+    m_pCentral->Clear();
+    m_pCentral->hide();
+    m_pModel.reset();
+    SetProjectActionsEnabled(false);
+    setWindowTitle(QCoreApplication::applicationName());
+}
+
+void MainWindow::ShowStatus(const QString& rqsMessage)
+{
+    statusBar()->showMessage(rqsMessage, StatusTimeoutMs);
+}
+
+void MainWindow::ShowUnavailable(const QString& rqsCommand)
+{
+    ShowStatus(QStringLiteral("%1 is not available in this version.").arg(rqsCommand));
+}
+
+void MainWindow::PromptUnsavedChanges(CallerAction eCA)
+{
+    if (!m_pModel || !m_pModel->IsModified())
+    {
+        ActionRedirect(eCA, 1);
+        return;
+    }
+    auto* pBox = new QMessageBox(this);
+    pBox->setAttribute(Qt::WA_DeleteOnClose);
+    pBox->setText(QStringLiteral("You have unsaved changes."));
+    pBox->setInformativeText(QStringLiteral("Do you wish to continue without saving? By "
+                                            "pressing 'Discard' your progress will be lost."));
+    pBox->setStandardButtons(QMessageBox::Discard | QMessageBox::Cancel);
+    pBox->setDefaultButton(QMessageBox::Cancel);
+    connect(pBox, &QMessageBox::finished, this,
+            [this, eCA](int iResult) { ActionRedirect(eCA, iResult); });
+    pBox->open();
+}
+
+void MainWindow::ChangeWindowTitle()
+{
+    setWindowTitle(ProjectWindowTitle(m_pModel.get(), m_pModel && m_pModel->IsModified()));
+}
+
+void MainWindow::ZoomButtons()
+{
+    // The zoom level belongs to the current page; without a page there is nothing to reflect.
+}
+
+void MainWindow::ApplyZoomLevel(int iLevel)
+{
+    m_pActionZoomIn->setEnabled(iLevel != 2);
+    m_pActionZoomOut->setEnabled(iLevel != -1);
+    m_pActionZoomDefault->setEnabled(iLevel != 0);
+}
+
+void MainWindow::OnSceneClearChange(bool bClear)
+{
+    m_pActionClear->setEnabled(!bClear);
+}
+
+void MainWindow::ActionRedirect(gui::CallerAction eCA, int iResult)
+{
+    if (iResult == 0 || iResult == QMessageBox::Cancel)
+    {
+        // A cancelled New would otherwise stay checked without its window.
+        if (eCA == caNewProject)
+            m_pActionNew->setChecked(false);
+        return;
+    }
+    switch (eCA)
+    {
+    case caNewProject:
+        OnNew();
+        break;
+    case caOpenProject:
+        OnOpen();
+        break;
+    case caCloseProject:
+        CloseProject();
+        break;
+    case caExit:
+        CloseProject();
+        close();
+        break;
+    }
+}
+
+void MainWindow::OnNew()
+{
+    if (!m_pActionNew->isChecked())
+    {
+        if (m_pDialogNew)
+            m_pDialogNew->hide();
+        return;
+    }
+    m_pActionNew->setChecked(false);
+    ShowUnavailable(QStringLiteral("Creating a project"));
+}
+
+void MainWindow::OnNewFinished(int /*iResult*/)
+{
+    m_pActionNew->setChecked(false);
+}
+
+void MainWindow::OnOpen()
+{
+    ShowUnavailable(QStringLiteral("Opening a project"));
+}
+
+void MainWindow::OpenProject(const QString& /*rqsFileName*/, const QByteArray& /*fileContent*/)
+{
+    ShowUnavailable(QStringLiteral("Opening a project"));
+}
+
+void MainWindow::OnSave()
+{
+    if (m_pModel)
+        ShowUnavailable(QStringLiteral("Saving"));
+}
+
+void MainWindow::OnSaveAs()
+{
+    if (m_pModel)
+        ShowUnavailable(QStringLiteral("Saving"));
+}
+
+void MainWindow::OnSaveFinished(const QString& qsFileName)
+{
+    if (!m_pModel)
+        return;
+    m_pModel->SetFileName(qsFileName);
+    m_pModel->SetNew(false);
+    m_pModel->SetClean();
+    ChangeWindowTitle();
+}
+
+void MainWindow::OnClose()
+{
+    CloseProject();
+}
+
+void MainWindow::OnUnits()
+{
+    if (!m_pActionUnits->isChecked())
+    {
+        if (m_pDialogUnits)
+            m_pDialogUnits->hide();
+        return;
+    }
+    m_pActionUnits->setChecked(false);
+    ShowUnavailable(QStringLiteral("Choosing units"));
+}
+
+void MainWindow::OnUnitsFinished(int /*iResult*/)
+{
+    m_pActionUnits->setChecked(false);
+}
+
+void MainWindow::OnZoomIn()
+{
+    ZoomButtons();
+}
+
+void MainWindow::OnZoomOut()
+{
+    ZoomButtons();
+}
+
+void MainWindow::OnZoomDefault()
+{
+    ZoomButtons();
+}
+
+void MainWindow::OnClear()
+{
+    // Removing the items of the current page needs a page; there is none without a project.
+}
+
+void MainWindow::OnAbout()
+{
+    if (!m_pActionAbout->isChecked())
+    {
+        if (m_pDialogAbout)
+            m_pDialogAbout->hide();
+        return;
+    }
+    m_pActionAbout->setChecked(false);
+    ShowUnavailable(QStringLiteral("The about window"));
+}
+
+void MainWindow::ToggleAbout()
+{
+    m_pActionAbout->toggle();
+}
+
+void MainWindow::OnScreenShot()
+{
+    if (m_pModel)
+        ShowUnavailable(QStringLiteral("Screenshot"));
+}
+
+void MainWindow::OnExportFXB()
+{
+    if (m_pModel)
+        ShowUnavailable(QStringLiteral("Export"));
+}
+
+void MainWindow::OnExportSVG()
+{
+    if (m_pModel)
+        ShowUnavailable(QStringLiteral("Export Scale"));
+}
+
+void MainWindow::OnEngineSelectionChanged(const QString& qs)
+{
+    QSettings settings;
+    settings.setValue(kKeyEngine, qs);
+    if (m_pModel)
+        m_pModel->SetEngineName(qs);
+    m_pCentral->SetEngine(m_pEngineBox->currentData().toInt());
+}
+
+void MainWindow::closeEvent(QCloseEvent* pEvent)
+{
+    if (m_pModel && m_pModel->IsModified())
+    {
+        pEvent->ignore();
+        PromptUnsavedChanges(caExit);
+        return;
+    }
+    pEvent->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* pEvent)
+{
+    QMainWindow::resizeEvent(pEvent);
+    if (m_pDialogAbout && m_pActionAbout->isChecked())
+    {
+        m_pDialogAbout->hide();
+        m_pActionAbout->setChecked(false);
+    }
+    else if (m_pDialogUnits && m_pActionUnits->isChecked())
+    {
+        m_pDialogUnits->hide();
+        m_pActionUnits->setChecked(false);
+    }
+}
+
+} // namespace gui

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+#include "app/calleraction.h"
+#include "model/instrument.h"
+
+class QAction;
+class QComboBox;
+class QDialog;
+class QToolBar;
+
+namespace gui
+{
+
+namespace vexa
+{
+class AbstractModel;
+}
+
+class WidgetCentral;
+
+// The editor's only top-level window: the toolbar with every user command, the engine
+// selection, the work area and the open project's model. It keeps the title in step with
+// the project, remembers its geometry and guards unsaved work.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int StatusTimeoutMs = 10000;
+
+    explicit MainWindow(QWidget* pParent = nullptr);
+    ~MainWindow() override;
+
+    // Title of the window for a project (application name without one); "*" marks changes.
+    static QString ProjectWindowTitle(const vexa::AbstractModel* pModel, bool bModified);
+
+    // Creates the model for the instrument and shows the project; false when the instrument
+    // has no model, in which case the window stays without a project.
+    bool StartProject(const vexa::Instrument& rInstrument, const QString& rqsFileName);
+    // Drops the pages and the model and returns to the no-project state.
+    void CloseProject();
+
+    vexa::AbstractModel* Model() const { return m_pModel.get(); }
+    WidgetCentral* Central() const { return m_pCentral; }
+    QComboBox* EngineBox() const { return m_pEngineBox; }
+    QToolBar* ToolBar() const { return m_pToolBar; }
+    // Result messages go to the status bar for ten seconds.
+    void ShowStatus(const QString& rqsMessage);
+
+    // Asks before unsaved changes are lost, then carries out the command.
+    void PromptUnsavedChanges(CallerAction eCA);
+
+public slots:
+    void ChangeWindowTitle();
+    void ZoomButtons();
+    void OnSceneClearChange(bool bClear);
+    void ActionRedirect(gui::CallerAction eCA, int iResult = 1);
+    void OnNew();
+    void OnNewFinished(int iResult);
+    void OnOpen();
+    void OpenProject(const QString& rqsFileName, const QByteArray& fileContent);
+    void OnSave();
+    void OnSaveAs();
+    void OnSaveFinished(const QString& qsFileName);
+    void OnClose();
+    void OnUnits();
+    void OnUnitsFinished(int iResult);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoomDefault();
+    void OnClear();
+    void OnAbout();
+    void ToggleAbout();
+    void OnScreenShot();
+    void OnExportFXB();
+    void OnExportSVG();
+    void OnEngineSelectionChanged(const QString& qs);
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    QAction* CreateAction(const QString& rqsText, const QString& rqsIcon, bool bCheckable);
+    void CreateActions();
+    void CreateEngineBox();
+    void BuildToolBar(bool bAdmin);
+    void ConnectActions();
+    void RestoreGeometry();
+    static bool ReadAdminPermission();
+    void SetProjectActionsEnabled(bool bEnabled);
+    // Enables the zoom actions for a page at this zoom level (-1 ... 2).
+    void ApplyZoomLevel(int iLevel);
+    void ShowUnavailable(const QString& rqsCommand);
+
+    std::unique_ptr<vexa::AbstractModel> m_pModel;
+    WidgetCentral* m_pCentral;
+    QToolBar* m_pToolBar;
+
+    QAction* m_pActionOpen = nullptr;
+    QAction* m_pActionSave = nullptr;
+    QAction* m_pActionSaveAs = nullptr;
+    QAction* m_pActionNew = nullptr;
+    QAction* m_pActionExit = nullptr;
+    QAction* m_pActionZoomIn = nullptr;
+    QAction* m_pActionZoomOut = nullptr;
+    QAction* m_pActionZoomDefault = nullptr;
+    QAction* m_pActionUnits = nullptr;
+    QAction* m_pActionClear = nullptr;
+    QAction* m_pActionClose = nullptr;
+    QAction* m_pActionScreenshot = nullptr;
+    QAction* m_pActionAbout = nullptr;
+    QAction* m_pActionExportFXB = nullptr;
+    QAction* m_pActionExportSVG = nullptr;
+    QComboBox* m_pEngineBox = nullptr;
+
+    QPointer<QDialog> m_pDialogNew;
+    QPointer<QDialog> m_pDialogUnits;
+    QPointer<QDialog> m_pDialogAbout;
+
+    // Enabled and disabled together with the project.
+    QList<QAction*> m_projectActions;
+};
+
+} // namespace gui
