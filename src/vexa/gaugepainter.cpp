@@ -443,8 +443,7 @@ QPixmap GaugePainter::EngineStatusPicture(int engineType, const QColor& color)
 QRect GaugePainter::DrawText(QPainter& painter, int x, int y, const QByteArray& text, int fontId,
                              const QColor& color, int alignment)
 {
-    return ElementPainter::DrawText(painter, x, y, text, terva::ElementFont(fontId), color,
-                                    alignment);
+    return ElementPainter::DrawText(painter, x, y, text, fontId, color, alignment);
 }
 
 } // namespace vexa
