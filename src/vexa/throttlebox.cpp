@@ -1,4 +1,5 @@
 #include "vexa/throttlebox.h"
+#include "vexa/gaugepainter.h"
 #include "parameter/elementfunctions.h"
 
 namespace gui::vexa
@@ -35,8 +36,7 @@ QStringList ThrottleBox::GetWarnings() const
 
 void ThrottleBox::Redraw()
 {
-    // Until its own picture is drawn the box shows its outline at its size.
-    SetOutlinePicture(99, 62);
+    Box::Redraw();
 }
 
 } // namespace gui::vexa
