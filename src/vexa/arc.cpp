@@ -1,6 +1,6 @@
 #include "vexa/arc.h"
-#include "vexa/gaugepainter.h"
 #include "parameter/elementfunctions.h"
+#include "vexa/gaugepainter.h"
 
 namespace gui::vexa
 {

@@ -1,6 +1,6 @@
 #include "vexa/compactbar.h"
-#include "vexa/gaugepainter.h"
 #include "parameter/elementfunctions.h"
+#include "vexa/gaugepainter.h"
 
 namespace gui::vexa
 {
@@ -32,9 +32,9 @@ QStringList CompactBar::GetWarnings() const
 void CompactBar::Redraw()
 {
     const float fPosition = BandPosition(FloatProperty(ptTestValue), 0.1f, 0.25f);
-    setPixmap(GaugePainter::CompactBarPicture(
-        GetProperty(ptCount).toInt(), LabelBytes(), ValueText(), GaugePainter::Percent(fPosition),
-        LowEndId(), HighEndId(), GetStateColor()));
+    setPixmap(GaugePainter::CompactBarPicture(GetProperty(ptCount).toInt(), LabelBytes(),
+                                              ValueText(), GaugePainter::Percent(fPosition),
+                                              LowEndId(), HighEndId(), GetStateColor()));
 }
 
 } // namespace gui::vexa

@@ -1,6 +1,6 @@
 #include "vexa/fuelbar.h"
-#include "vexa/gaugepainter.h"
 #include "parameter/elementfunctions.h"
+#include "vexa/gaugepainter.h"
 
 namespace gui::vexa
 {
@@ -42,8 +42,7 @@ void FuelBar::Redraw()
     const float fCapacity = FloatProperty(ptCapacity);
     const int iPercent = GaugePainter::FuelPercent(FloatProperty(ptTestValue), fCapacity);
     setPixmap(GaugePainter::FuelBarPicture(iPercent, FloatProperty(ptYellowLow),
-                                           FloatProperty(ptGreenLow), fCapacity,
-                                           GetStateColor()));
+                                           FloatProperty(ptGreenLow), fCapacity, GetStateColor()));
 }
 
 } // namespace gui::vexa

@@ -1,6 +1,6 @@
 #include "vexa/horizontalbarcompound.h"
-#include "vexa/gaugepainter.h"
 #include "parameter/elementfunctions.h"
+#include "vexa/gaugepainter.h"
 
 namespace gui::vexa
 {

@@ -94,8 +94,8 @@ private slots:
         QTest::addColumn<QPoint>("outside"); // a pixel it leaves clear
         // Limits 10/25/75/90: 50 is the centre of the green band, 10 the yellow low limit.
         QTest::newRow("centre of green: straight up") << 50.0f << QPoint(67, 60) << QPoint(62, 60);
-        QTest::newRow("yellow low limit: 181.96 degrees") << 10.0f << QPoint(40, 85)
-                                                          << QPoint(40, 80);
+        QTest::newRow("yellow low limit: 181.96 degrees")
+            << 10.0f << QPoint(40, 85) << QPoint(40, 80);
     }
 
     void arcNeedle()
@@ -180,8 +180,7 @@ private slots:
     {
         auto box = Create<ThrottleBox>();
         QVERIFY(!box->ValueText().isEmpty());
-        QCOMPARE(ImageOf(*box),
-                 ImageOf(GaugePainter::BoxPicture("Throttle", box->ValueText())));
+        QCOMPARE(ImageOf(*box), ImageOf(GaugePainter::BoxPicture("Throttle", box->ValueText())));
     }
 
     void engineStatusCaptions_data()

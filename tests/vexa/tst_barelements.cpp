@@ -36,7 +36,6 @@ QImage ImageOf(const gui::FacetraGraphicsItem& item)
     return item.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-
 // One letter per pixel of a row: R, Y, G, M (marker grey), '.' transparent, '?' other.
 QString Letters(const QImage& image, int row)
 {
@@ -44,8 +43,12 @@ QString Letters(const QImage& image, int row)
     for (int x = 0; x < image.width(); ++x)
     {
         const QRgb c = image.pixel(x, row);
-        letters += c == kRed ? 'R' : c == kYellow ? 'Y' : c == kGreen ? 'G' : c == kGrey ? 'M'
-                 : qAlpha(c) == 0 ? '.' : '?';
+        letters += c == kRed        ? 'R'
+                   : c == kYellow   ? 'Y'
+                   : c == kGreen    ? 'G'
+                   : c == kGrey     ? 'M'
+                   : qAlpha(c) == 0 ? '.'
+                                    : '?';
     }
     return letters;
 }
@@ -115,13 +118,8 @@ private slots:
         const QImage image = ImageOf(*bar);
         QCOMPARE(image.size(), QSize(100, 16));
         // Test value 30 lies at 30 % of the bar: marker columns 27 to 32.
-        const QString expected = Runs({{'R', 10},
-                                       {'Y', 15},
-                                       {'G', 2},
-                                       {'M', 6},
-                                       {'G', 43},
-                                       {'Y', 15},
-                                       {'R', 9}});
+        const QString expected =
+            Runs({{'R', 10}, {'Y', 15}, {'G', 2}, {'M', 6}, {'G', 43}, {'Y', 15}, {'R', 9}});
         QCOMPARE(Letters(image, 2), expected);
         QCOMPARE(Letters(image, 13), expected);
         QCOMPARE(Letters(image, 0), Runs({{'.', 27}, {'M', 6}, {'.', 67}}));
@@ -134,16 +132,19 @@ private slots:
         QTest::addColumn<QString>("highEnd");
         QTest::addColumn<QString>("expected");
         QTest::newRow("below yellow low: middle of the red band")
-            << 5.0f << "Red-Yellow-Green" << "Green-Yellow-Red"
+            << 5.0f << "Red-Yellow-Green"
+            << "Green-Yellow-Red"
             << Runs({{'R', 2}, {'M', 6}, {'R', 2}, {'Y', 15}, {'G', 51}, {'Y', 15}, {'R', 9}});
         QTest::newRow("above yellow high: middle of the high red band")
-            << 95.0f << "Red-Yellow-Green" << "Green-Yellow-Red"
+            << 95.0f << "Red-Yellow-Green"
+            << "Green-Yellow-Red"
             << Runs({{'R', 10}, {'Y', 15}, {'G', 51}, {'Y', 15}, {'R', 1}, {'M', 6}, {'R', 2}});
         QTest::newRow("both ends green: all green")
-            << 30.0f << "Green" << "Green" << Runs({{'G', 7}, {'M', 6}, {'G', 87}});
+            << 30.0f << "Green"
+            << "Green" << Runs({{'G', 7}, {'M', 6}, {'G', 87}});
         QTest::newRow("yellow-green clamps below yellow low to the edge")
-            << 0.0f << "Yellow-Green" << "Green"
-            << Runs({{'M', 3}, {'Y', 22}, {'G', 75}});
+            << 0.0f << "Yellow-Green"
+            << "Green" << Runs({{'M', 3}, {'Y', 22}, {'G', 75}});
     }
 
     void barMarkerFollowsTheTestValue()
@@ -187,13 +188,8 @@ private slots:
         QCOMPARE(image.size(), QSize(100, 16));
         // Row of the transposed picture = column of the bar; the low end is at the bottom,
         // so read it from the end: marker at rows 100 - 30 - 3 = 67 to 72.
-        QCOMPARE(Letters(image, 8), Runs({{'R', 10},
-                                          {'Y', 15},
-                                          {'G', 42},
-                                          {'M', 6},
-                                          {'G', 2},
-                                          {'Y', 15},
-                                          {'R', 10}}));
+        QCOMPARE(Letters(image, 8),
+                 Runs({{'R', 10}, {'Y', 15}, {'G', 42}, {'M', 6}, {'G', 2}, {'Y', 15}, {'R', 10}}));
     }
 
     void compoundBar()
@@ -205,7 +201,7 @@ private slots:
         // 110 pixels: r10 11, r25 28, r75 83, r90 99; the marker at 1.1 x 90 - 3 = 96.
         QCOMPARE(Letters(image, 22).left(110),
                  Runs({{'R', 11}, {'Y', 17}, {'G', 56}, {'Y', 12}, {'M', 6}, {'R', 8}}));
-        QVERIFY(TextIn(image, QRect(0, 0, 100, 15), qRgb(255, 255, 255)));  // the label
+        QVERIFY(TextIn(image, QRect(0, 0, 100, 15), qRgb(255, 255, 255)));   // the label
         QVERIFY(TextIn(image, QRect(112, 0, 112, 33), qRgb(255, 255, 255))); // the value
     }
 
@@ -293,11 +289,11 @@ private slots:
     {
         QTest::addColumn<float>("value");
         QTest::addColumn<QString>("column"); // rows 8 to 101 of the tube's middle column
-        QTest::newRow("above capacity: full")
-            << 120.0f << Runs({{'G', 73}, {'Y', 17}, {'R', 4}});
+        QTest::newRow("above capacity: full") << 120.0f << Runs({{'G', 73}, {'Y', 17}, {'R', 4}});
         QTest::newRow("at capacity: full") << 90.0f << Runs({{'G', 73}, {'Y', 17}, {'R', 4}});
         QTest::newRow("negative: empty") << -10.0f << Runs({{'.', 94}});
-        QTest::newRow("half: from row 59") << 45.0f << Runs({{'.', 51}, {'G', 22}, {'Y', 17}, {'R', 4}});
+        QTest::newRow("half: from row 59")
+            << 45.0f << Runs({{'.', 51}, {'G', 22}, {'Y', 17}, {'R', 4}});
     }
 
     void fuelBarLevel()
