@@ -311,6 +311,7 @@ int main(int argc, char* argv[])
     gui::StartUp::ApplyApplicationNames();
     gui::StartUp::ApplyCLocale();
     gui::StartUp::RegisterApplicationFont();
+    gui::StartUp::CreateSharedMemoryFile();
     // A crowded screen is reported by check; saving goes on as in the editor, with a note.
     gui::vexa::ModelVexa::SetCapacityNotice(
         [] { Err() << "facetra-cli: Vexa capacity exceeded: Vexa can only display up to 20 "

@@ -23,6 +23,7 @@
 #include "app/qwafilemanager.h"
 #include "model/abstractmodel.h"
 #include "model/projectdocument.h"
+#include "model/resourceicon.h"
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
 
@@ -50,22 +51,14 @@ struct EngineEntry
 
 // The engine types offered for a project, in the order of the selection box.
 constexpr EngineEntry kEngines[] = {
-    {0, "Generic Engine"},
-    {100, "Rotax 912 100 HP"},
-    {101, "Rotax 914"},
-    {102, "Rotax 912 80 HP"},
-    {103, "Rotax 582 65 HP"},
-    {200, "Jabiru 2200"},
-    {201, "Jabiru 3300"},
-    {300, "Rotax 912iS"},
-    {301, "Rotax 915iS"},
-    {400, "Geiger Wankel"},
-    {500, "MW Fly + CC-m"},
-    {600, "ULPower RS-232"},
-    {601, "ULPower CAN 125kb/s"},
-    {602, "ULPower CAN 500kb/s"},
-    {700, "Lycoming Carb."},
-    {800, "RT 216"},
+    {0, "Generic Engine"},        {100, "Rotax 912 100 HP"},
+    {101, "Rotax 914"},           {102, "Rotax 912 80 HP"},
+    {103, "Rotax 582 65 HP"},     {200, "Jabiru 2200"},
+    {201, "Jabiru 3300"},         {300, "Rotax 912iS"},
+    {301, "Rotax 915iS"},         {400, "Geiger Wankel"},
+    {500, "MW Fly + CC-m"},       {600, "ULPower RS-232"},
+    {601, "ULPower CAN 125kb/s"}, {602, "ULPower CAN 500kb/s"},
+    {700, "Lycoming Carb."},      {800, "RT 216"},
     {900, "TK 295 B-040"},
 };
 
@@ -94,7 +87,7 @@ MainWindow::MainWindow(QWidget* pParent)
     : QMainWindow(pParent), m_pCentral(new WidgetCentral(this)),
       m_pToolBar(new QToolBar(QStringLiteral("Main"), this))
 {
-    setWindowIcon(QIcon(QStringLiteral(":Icon")));
+    setWindowIcon(ResourceIcon::Load(QStringLiteral(":Icon")));
     setWindowTitle(QCoreApplication::applicationName());
     setContextMenuPolicy(Qt::PreventContextMenu);
     setCentralWidget(m_pCentral);
@@ -123,7 +116,7 @@ QAction* MainWindow::CreateAction(const QString& rqsText, const QString& rqsIcon
 {
     auto* pAction = new QAction(rqsText, this);
     if (!rqsIcon.isEmpty())
-        pAction->setIcon(QIcon(rqsIcon));
+        pAction->setIcon(ResourceIcon::Load(rqsIcon));
     pAction->setCheckable(bCheckable);
     return pAction;
 }
@@ -163,9 +156,9 @@ void MainWindow::CreateActions()
     // Exit is not on the toolbar; on the window its shortcut still works.
     addAction(m_pActionExit);
 
-    m_projectActions = {m_pActionSave,        m_pActionSaveAs, m_pActionZoomIn,
-                        m_pActionZoomOut,     m_pActionZoomDefault, m_pActionUnits,
-                        m_pActionClose,       m_pActionScreenshot};
+    m_projectActions = {m_pActionSave,    m_pActionSaveAs,      m_pActionZoomIn,
+                        m_pActionZoomOut, m_pActionZoomDefault, m_pActionUnits,
+                        m_pActionClose,   m_pActionScreenshot};
 }
 
 void MainWindow::CreateEngineBox()
@@ -225,13 +218,15 @@ void MainWindow::ConnectActions()
             [this] { PromptUnsavedChanges(caOpenProject); });
     connect(m_pActionSave, &QAction::triggered, this, &MainWindow::OnSave);
     connect(m_pActionSaveAs, &QAction::triggered, this, &MainWindow::OnSaveAs);
-    connect(m_pActionNew, &QAction::triggered, this, [this](bool bChecked) {
-        // Unchecking only hides the new-project window; nothing is lost by that.
-        if (bChecked)
-            PromptUnsavedChanges(caNewProject);
-        else
-            OnNew();
-    });
+    connect(m_pActionNew, &QAction::triggered, this,
+            [this](bool bChecked)
+            {
+                // Unchecking only hides the new-project window; nothing is lost by that.
+                if (bChecked)
+                    PromptUnsavedChanges(caNewProject);
+                else
+                    OnNew();
+            });
     connect(m_pActionExit, &QAction::triggered, this, [this] { PromptUnsavedChanges(caExit); });
     connect(m_pActionZoomIn, &QAction::triggered, this, &MainWindow::OnZoomIn);
     connect(m_pActionZoomOut, &QAction::triggered, this, &MainWindow::OnZoomOut);
@@ -266,7 +261,8 @@ bool MainWindow::ReadAdminPermission()
     // counts as false and is written back so the switch is always present in the store.
     const QString qsValue = settings.value(kKeyAdmin, false).toString().trimmed().toLower();
     const bool bAdmin = qsValue == QLatin1String("true") || qsValue == QLatin1String("1");
-    if (!bAdmin)
+    // Rewriting an unchanged store would cost a file write at every start.
+    if (!bAdmin && !(settings.contains(kKeyAdmin) && qsValue == QLatin1String("false")))
         settings.setValue(kKeyAdmin, false);
     return bAdmin;
 }

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QtGlobal>
 
+#include "model/resourceicon.h"
+
 #include <iterator>
 
 #include "file/xmlwriter.h"
@@ -118,13 +120,20 @@ ModelVexa::~ModelVexa() = default;
 void ModelVexa::FillElementList(QListWidget* pList) const
 {
     static constexpr PaletteEntry kEntries[kVexaPaletteSize] = {
-        {5, ":Element/Label"},        {6, ":Element/Value"},
-        {13, ":Element/Time"},        {7, ":Element/Box"},
-        {0, ":Element/Arc"},          {2, ":Element/HorBarComp"},
-        {3, ":Element/GYGBar"},       {9, ":Element/CompBar"},
-        {8, ":Element/FuelBar"},      {11, ":Element/SliderHor"},
-        {10, ":Element/SliderVer"},   {12, ":Element/ThrottleBox"},
-        {14, ":Element/ThrottleValue"}, {21, ":Element/Status"},
+        {5, ":Element/Label"},
+        {6, ":Element/Value"},
+        {13, ":Element/Time"},
+        {7, ":Element/Box"},
+        {0, ":Element/Arc"},
+        {2, ":Element/HorBarComp"},
+        {3, ":Element/GYGBar"},
+        {9, ":Element/CompBar"},
+        {8, ":Element/FuelBar"},
+        {11, ":Element/SliderHor"},
+        {10, ":Element/SliderVer"},
+        {12, ":Element/ThrottleBox"},
+        {14, ":Element/ThrottleValue"},
+        {21, ":Element/Status"},
     };
     FillPalette(pList, std::begin(kEntries), std::end(kEntries));
 }
@@ -137,7 +146,7 @@ void ModelVexa::FillPalette(QListWidget* pList, const PaletteEntry* pBegin,
     for (const PaletteEntry* pEntry = pBegin; pEntry != pEnd; ++pEntry)
     {
         const QString qsIcon = QString::fromLatin1(pEntry->pIcon);
-        auto* pItem = new QListWidgetItem(QIcon(qsIcon),
+        auto* pItem = new QListWidgetItem(ResourceIcon::Load(qsIcon),
                                           m_vocabulary.ElementTypes().LabelOfId(pEntry->iId));
         pItem->setData(Qt::UserRole, pEntry->iId);
         pItem->setData(Qt::UserRole + 1, qsIcon);

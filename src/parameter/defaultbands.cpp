@@ -147,8 +147,7 @@ template <int N> constexpr DefaultBands::Table TableOf(const FuncBand (&rows)[N]
     return DefaultBands::Table{rows, N};
 }
 
-BandContainer FirstRowFor(const DefaultBands::Table& rTable, Function eFunction,
-                            bool bRequireValid)
+BandContainer FirstRowFor(const DefaultBands::Table& rTable, Function eFunction, bool bRequireValid)
 {
     for (int i = 0; i < rTable.count; ++i)
     {

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
-#include "parameter/mathex.h"
+#include "parameter/format.h"
 #include "parameter/paramfunction.h"
 #include "scene/facetragroupitem.h"
 #include "scene/facetrascene.h"
@@ -43,7 +43,9 @@ QSize FacetraGraphicsItem::GetSize() const
 
 QRect FacetraGraphicsItem::GetRect() const
 {
-    const QPointF position = pos();
+    // Scene position, so that a group member is placed on the page where it
+    // is seen (for a top-level item it equals pos()).
+    const QPointF position = scenePos();
     return QRect(QPoint(qRound(position.x()), qRound(position.y())), GetSize());
 }
 
@@ -86,14 +88,8 @@ void FacetraGraphicsItem::ConvertUnits(const parameter::GlobalUnits& rPrevious)
         if (!PropertyTable::IsUnitValue(eKey))
             continue;
         const float fValue = parameter::ConvertUnit(data(eKey).toFloat(), nFrom, nTo);
-        setData(eKey, RoundToDecimals(fValue, nDecimals));
+        setData(eKey, parameter::RoundToDecimals(fValue, nDecimals));
     }
-}
-
-float FacetraGraphicsItem::RoundToDecimals(float fValue, int nDecimals)
-{
-    const float fScale = parameter::PowerOfTen(nDecimals);
-    return static_cast<float>(parameter::RoundHalfUp(fValue * fScale)) / fScale;
 }
 
 int FacetraGraphicsItem::CurrentUnit() const
@@ -226,7 +222,7 @@ int FacetraGraphicsItem::HandleThickness(int nSide)
 
 QRect FacetraGraphicsItem::GetHandleRect(ResizeHandle eHandle) const
 {
-    const QPointF position = pos();
+    const QPointF position = scenePos();
     const int x = static_cast<int>(position.x());
     const int y = static_cast<int>(position.y());
     const QSize size = GetSize();

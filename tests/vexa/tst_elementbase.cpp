@@ -571,6 +571,25 @@ private slots:
         QCOMPARE(bar->BandPosition(value, 0.1f, 0.25f), position);
     }
 
+    // Equal limits make an empty interval; the value sits at the start of its
+    // band instead of becoming NaN.
+    void bandPositionEqualLimits()
+    {
+        auto bar = Create<HorizontalBar>();
+        bar->SetProperty(ptGreenLow, 50.0f);
+        bar->SetProperty(ptGreenHigh, 50.0f);
+        QCOMPARE(bar->BandPosition(50.0f, 0.1f, 0.25f), 0.25f);
+        bar->SetProperty(ptLowEnd, "Yellow-Green");
+        bar->SetProperty(ptYellowLow, 50.0f);
+        QCOMPARE(bar->BandPosition(20.0f, 0.1f, 0.25f), 0.0f);
+        bar->SetProperty(ptHighEnd, "Green-Yellow");
+        bar->SetProperty(ptYellowHigh, 50.0f);
+        QCOMPARE(bar->BandPosition(80.0f, 0.1f, 0.25f), 0.75f);
+        auto carburetor = Create<CarburetorBar>();
+        carburetor->SetProperty(ptYellowHigh, 25.0f);
+        QCOMPARE(carburetor->BandPosition(25.0f, 0.1f, 0.25f), 0.25f);
+    }
+
     void arcBandPosition()
     {
         const auto arc = Create<Arc>();
