@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QClipboard>
+#include <QImage>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,9 @@
 #include "app/qwafilemanager.h"
 #include "model/abstractmodel.h"
 #include "parameter/units.h"
+#include "scene/facetragraphicsitem.h"
+#include "scene/widgetcentral.h"
+#include "scene/widgetpage.h"
 #include "support/testenvironment.h"
 
 using namespace gui;
@@ -301,6 +306,55 @@ private slots:
         QCOMPARE(window.statusBar()->currentMessage(),
                  QStringLiteral("Failed to save '%1'.").arg(dir.filePath("missing/folder/n.fcp")));
         QCOMPARE(window.Model()->FileName(), QStringLiteral("n"));
+    }
+
+    void failedSaveKeepsTheMark()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "m"));
+        WidgetPage* pPage = window.Central()->CurrentPage();
+        QVERIFY(pPage);
+        pPage->AddItem(window.Model()->CreateItem(ekValue));
+        QVERIFY(window.windowTitle().endsWith("*"));
+        m_saveAnswer = dir.filePath("no/folder/m");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to write"));
+        Action(window, "Save As")->trigger();
+        QVERIFY(window.Model()->IsModified());
+        QVERIFY(window.windowTitle().endsWith("*"));
+        m_saveAnswer = dir.filePath("m");
+        Action(window, "Save As")->trigger();
+        QVERIFY(!window.Model()->IsModified());
+        QCOMPARE(window.windowTitle(), "Vexa I (480x272) - " + dir.filePath("m.fcp"));
+    }
+
+    void screenshotIsSavedAsPng()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "s"));
+        m_saveAnswer = dir.filePath("shot.png");
+        Action(window, "Screenshot")->trigger();
+        QCOMPARE(m_saveStart, QDir::homePath() + "/Screenshot.png");
+        const QImage image(dir.filePath("shot.png"), "png");
+        QCOMPARE(image.size(), QSize(480, 272));
+        QCOMPARE(QApplication::clipboard()->pixmap().size(), QSize(480, 272));
+        QCOMPARE(QSettings().value("FileManagers/screenshot").toString(), dir.path());
+    }
+
+    void unitsConvertTheItems()
+    {
+        MainWindow window;
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "c"));
+        FacetraGraphicsItem* pValue = window.Model()->CreateItem(ekValue);
+        window.Central()->CurrentPage()->AddItem(pValue);
+        pValue->SetProperty(ptFunction, QStringLiteral("Oil temp."));
+        pValue->SetProperty(ptYellowHigh, 100.0f);
+        vexa::AbstractModel::UnitSelection units = window.Model()->Units();
+        units[parameter::ugTemperature] = parameter::UnitIndex("F");
+        window.Model()->ApplyUnits(units);
+        QCOMPARE(pValue->GetProperty(ptYellowHigh).toFloat(), 212.0f);
     }
 
     void unitWindow_data()

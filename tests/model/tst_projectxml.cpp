@@ -264,6 +264,20 @@ private slots:
         QCOMPARE(reopened.Elements().first()->pos(), QPointF(100, 50));
     }
 
+    // Half of an odd width is rounded down: a 41-pixel picture has its centre 20 pixels in.
+    void centredElementOfWidth41()
+    {
+        Project project;
+        FacetraGraphicsItem* pValue = project.Add(ekValue, QPoint(100, 50));
+        pValue->SetProperty(ptAlignment, QStringLiteral("Center"));
+        pValue->RefreshItem();
+        QPixmap picture(41, 20);
+        picture.fill(Qt::transparent);
+        pValue->setPixmap(picture);
+        pValue->setPos(100, 50);
+        QVERIFY2(project.Saved().contains("<x>120</x>"), project.Saved().constData());
+    }
+
     // The text read from the file changes the width; the element still comes back in place.
     void anchorWithLoadedWidth()
     {
