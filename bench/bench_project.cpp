@@ -95,6 +95,16 @@ int main(int argc, char* argv[])
         bOk = bOk && project.OpenBytes(QStringLiteral("bench.fcp"), document, &qsError) &&
               project.Save(&saved, &qsError) && saved == document;
     });
+    // The two halves apart, to see where the time goes.
+    gui::HeadlessProject opened;
+    QString qsOpenError;
+    const qint64 openOnly = Fastest([&] {
+        bOk = bOk && opened.OpenBytes(QStringLiteral("bench.fcp"), document, &qsOpenError);
+    });
+    const qint64 saveOnly = Fastest([&] {
+        QByteArray saved;
+        bOk = bOk && opened.Save(&saved, &qsOpenError);
+    });
     const qint64 bare = Fastest([&] {
         QDomDocument dom;
         dom.setContent(document, true);
@@ -105,6 +115,8 @@ int main(int argc, char* argv[])
     out << "document: " << document.size() << " bytes, " << OnScreen << " + " << Apart
         << " elements\n";
     out << "open + save (editor):     " << editor / 1000 << " us\n";
+    out << "  of which open:          " << openOnly / 1000 << " us, save: " << saveOnly / 1000
+        << " us\n";
     out << "parse + write (QDom):     " << bare / 1000 << " us\n";
     out << "ratio: " << QString::number(double(editor) / double(bare), 'f', 2)
         << " (target <= 10)\n";

@@ -319,9 +319,15 @@ void ModelVexa::LoadPanel(const QDomElement& rPanel)
             qWarning("%s", qPrintable(QStringLiteral("Unknown element '%1' skipped.").arg(qsKey)));
             continue;
         }
-        FacetraGraphicsItem* pItem = CreateItem(PromotedType(pRow->iId, element));
+        // Made without the factory's first refresh: reading paints the element once, from
+        // its loaded properties, which halves the work of opening a large project.
+        FacetraGraphicsItem* pItem =
+            NewElement(PromotedType(pRow->iId, element), &m_vocabulary, &Units());
         if (pItem == nullptr)
+        {
+            qWarning("The Item Does Not Exist!");
             continue;
+        }
         pScene->addItem(pItem->GraphicsItem());
         // The file lists the topmost element first; each element goes below the one read
         // before it, so saving again writes the same order and overlaps stay as they were.

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDomElement>
+#include <QHash>
 #include <QPoint>
 #include <QtGlobal>
 
@@ -203,24 +204,40 @@ void ElementXml::Write(const Base& rElement, XmlWriter& rWriter)
 namespace
 {
 
-QString ChildText(const QDomElement& rXml, const char* pTag)
+// The text of each child element by tag, the first one of a tag winning; gathered once so
+// that an element with many properties is not searched again for every one of them.
+class ChildTexts
 {
-    return rXml.firstChildElement(QLatin1String(pTag)).text();
-}
+public:
+    explicit ChildTexts(const QDomElement& rXml)
+    {
+        for (QDomElement child = rXml.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement())
+        {
+            if (!m_texts.contains(child.tagName()))
+                m_texts.insert(child.tagName(), child.text());
+        }
+    }
+
+    QString operator()(const char* pTag) const { return m_texts.value(QLatin1String(pTag)); }
+
+private:
+    QHash<QString, QString> m_texts;
+};
 
 // The function label a stored "can-id" stands for; the null text leaves the function unset.
-QString FunctionLabelOf(const QDomElement& rXml, const QString& rqsKey)
+QString FunctionLabelOf(const ChildTexts& rChildText, const QString& rqsKey)
 {
     const parameter::FunctionInfo info = parameter::FindByKey(rqsKey);
     if (rqsKey == QLatin1String("egt") || rqsKey == QLatin1String("cht"))
     {
-        const QString qsService = ChildText(rXml, "can-service");
+        const QString qsService = rChildText("can-service");
         if (!qsService.isEmpty())
             return rqsKey.toUpper() + QLatin1Char(' ') + QString::number(qsService.toInt() + 1);
     }
     if (rqsKey == QLatin1String("fuel-press"))
     {
-        const QString qsDecimals = ChildText(rXml, "decimals");
+        const QString qsDecimals = rChildText("decimals");
         if (qsDecimals == QLatin1String("1"))
             return parameter::FuelPressureInjectionLabel();
         if (qsDecimals == QLatin1String("2"))
@@ -251,30 +268,31 @@ QVariant IntegerOrText(const QString& rqsText)
 void ElementXml::Read(Base& rElement, const QDomElement& rXml)
 {
     const ElementVocabulary& rVocabulary = *rElement.GetVocabulary();
+    const ChildTexts childText(rXml);
     PropertyValues values;
     auto choice = [&](const char* pTag, PropertyType eKey, const VocabularyTable& rTable)
     {
-        const QString qsKey = ChildText(rXml, pTag);
+        const QString qsKey = childText(pTag);
         if (!qsKey.isEmpty())
             values.append({eKey, rTable.LabelOfKey(qsKey)});
     };
     auto plain = [&](const char* pTag, PropertyType eKey, QVariant (*pConvert)(const QString&))
     {
-        const QString qsText = ChildText(rXml, pTag);
+        const QString qsText = childText(pTag);
         if (!qsText.isEmpty())
             values.append({eKey, pConvert(qsText)});
     };
 
-    const QString qsText = ChildText(rXml, "text");
+    const QString qsText = childText("text");
     if (!qsText.isEmpty())
         values.append({ptLabel, qsText});
     choice("font", ptLabelSize, rVocabulary.Fonts());
     choice("alignment", ptAlignment, rVocabulary.Alignments());
 
-    const QString qsCanId = ChildText(rXml, "can-id");
+    const QString qsCanId = childText("can-id");
     if (!qsCanId.isEmpty())
     {
-        const QString qsLabel = FunctionLabelOf(rXml, qsCanId);
+        const QString qsLabel = FunctionLabelOf(childText, qsCanId);
         if (!qsLabel.isNull())
             values.append({ptFunction, qsLabel});
     }
@@ -294,7 +312,7 @@ void ElementXml::Read(Base& rElement, const QDomElement& rXml)
     PropertyValues limits;
     auto limit = [&](const char* pTag, PropertyType eKey)
     {
-        const QString qsNumber = ChildText(rXml, pTag);
+        const QString qsNumber = childText(pTag);
         if (qsNumber.isEmpty())
             return;
         const float fStored = qsNumber.toFloat();
@@ -314,8 +332,8 @@ void ElementXml::Read(Base& rElement, const QDomElement& rXml)
     // The stored x of an aligned element is its anchor. It is turned back into the left edge
     // with the width of the picture just painted from the loaded text and font, so a centred
     // or right-aligned element comes back exactly where it was saved.
-    const int iX = ChildText(rXml, "x").toInt();
-    const int iY = ChildText(rXml, "y").toInt();
+    const int iX = childText("x").toInt();
+    const int iY = childText("y").toInt();
     const int iWidth = rElement.pixmap().width();
     rElement.setPos(iX - AnchorOffset(AlignmentKey(rElement), iWidth), iY);
 }
