@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "model/abstractmodel.h"
+#include "model/resourceicon.h"
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
 
@@ -86,7 +87,7 @@ MainWindow::MainWindow(QWidget* pParent)
     : QMainWindow(pParent), m_pCentral(new WidgetCentral(this)),
       m_pToolBar(new QToolBar(QStringLiteral("Main"), this))
 {
-    setWindowIcon(QIcon(QStringLiteral(":Icon")));
+    setWindowIcon(ResourceIcon::Load(QStringLiteral(":Icon")));
     setWindowTitle(QCoreApplication::applicationName());
     setContextMenuPolicy(Qt::PreventContextMenu);
     setCentralWidget(m_pCentral);
@@ -115,7 +116,7 @@ QAction* MainWindow::CreateAction(const QString& rqsText, const QString& rqsIcon
 {
     auto* pAction = new QAction(rqsText, this);
     if (!rqsIcon.isEmpty())
-        pAction->setIcon(QIcon(rqsIcon));
+        pAction->setIcon(ResourceIcon::Load(rqsIcon));
     pAction->setCheckable(bCheckable);
     return pAction;
 }
@@ -258,7 +259,8 @@ bool MainWindow::ReadAdminPermission()
     // counts as false and is written back so the switch is always present in the store.
     const QString qsValue = settings.value(kKeyAdmin, false).toString().trimmed().toLower();
     const bool bAdmin = qsValue == QLatin1String("true") || qsValue == QLatin1String("1");
-    if (!bAdmin)
+    // Rewriting an unchanged store would cost a file write at every start.
+    if (!bAdmin && !(settings.contains(kKeyAdmin) && qsValue == QLatin1String("false")))
         settings.setValue(kKeyAdmin, false);
     return bAdmin;
 }

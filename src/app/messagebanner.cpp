@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "model/resourceicon.h"
+
 namespace gui
 {
 
@@ -21,7 +23,7 @@ MessageBanner::MessageBanner(const QColor& rColor, QWidget* pParent)
 
     m_pButtonClose->setFlat(true);
     m_pButtonClose->setFixedSize(12, 12);
-    m_pButtonClose->setIcon(QIcon(QStringLiteral(":Action/Close")));
+    m_pButtonClose->setIcon(ResourceIcon::Load(QStringLiteral(":Action/Close")));
     m_pButtonClose->setStyleSheet(QStringLiteral("QPushButton:pressed { border: none; }"));
 
     auto* pLayout = new QHBoxLayout(this);

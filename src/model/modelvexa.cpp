@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QtGlobal>
 
+#include "model/resourceicon.h"
+
 #include <iterator>
 
 namespace gui::vexa
@@ -48,7 +50,7 @@ void ModelVexa::FillPalette(QListWidget* pList, const PaletteEntry* pBegin,
     for (const PaletteEntry* pEntry = pBegin; pEntry != pEnd; ++pEntry)
     {
         const QString qsIcon = QString::fromLatin1(pEntry->pIcon);
-        auto* pItem = new QListWidgetItem(QIcon(qsIcon),
+        auto* pItem = new QListWidgetItem(ResourceIcon::Load(qsIcon),
                                           m_vocabulary.ElementTypes().LabelOfId(pEntry->iId));
         pItem->setData(Qt::UserRole, pEntry->iId);
         pItem->setData(Qt::UserRole + 1, qsIcon);

@@ -1,6 +1,10 @@
 #include <QCoreApplication>
 #include <QLocale>
+#include <QFile>
+#include <QProcess>
 #include <QSettings>
+
+#include "app/startup.h"
 
 #include "support/testenvironment.h"
 
@@ -15,6 +19,43 @@ private slots:
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Facetra"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.1.1"));
         QCOMPARE(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1234.5"));
+    }
+
+    void highDpiPixmaps()
+    {
+        gui::StartUp::EnableHighDpiPixmaps();
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps));
+    }
+
+    void editorAnswersVersionAndHelp_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("version") << "--version" << "Facetra 2.1.1\n";
+        QTest::newRow("help") << "--help" << "[project]";
+    }
+
+    void editorAnswersVersionAndHelp()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, expected);
+        const QString qsEditor = QStringLiteral(FACETRA_BINARY_DIR "/src/facetra");
+        if (!QFile::exists(qsEditor))
+            QSKIP("the editor is not built");
+        QProcess process;
+        // Help and version must not need a window system.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        process.setProcessEnvironment(environment);
+        process.start(qsEditor, {option});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString qsOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+        if (option == "--version")
+            QCOMPARE(qsOut, expected);
+        else
+            QVERIFY2(qsOut.contains(expected), qPrintable(qsOut));
     }
 
     void settingsAreRedirected()
