@@ -66,8 +66,8 @@ XmlWriter::XmlWriter(QIODevice* pDevice, QTextCodec* pCodec) : m_stream(pDevice)
     else
     {
         m_stream.setCodec(pCodec);
-        m_stream << "<?xml version=\"1.0\" encoding=\"" << Escape(QString::fromLatin1(pCodec->name()))
-                 << "\"?>";
+        m_stream << "<?xml version=\"1.0\" encoding=\""
+                 << Escape(QString::fromLatin1(pCodec->name())) << "\"?>";
     }
     EndLine();
 }

@@ -21,11 +21,10 @@ const ElementFunctions& ElementFunctions::Value()
 
 const ElementFunctions& ElementFunctions::Bar()
 {
-    static const ElementFunctions list{
-        lkOnly,
-        {315, 316, 335, 930, 920, 500, 700, 528, 536, 548, 1521, 720, 532, 684, 524, 1516, 1501,
-         1500, 654},
-        true};
+    static const ElementFunctions list{lkOnly,
+                                       {315, 316, 335, 930, 920, 500, 700, 528, 536, 548, 1521, 720,
+                                        532, 684, 524, 1516, 1501, 1500, 654},
+                                       true};
     return list;
 }
 

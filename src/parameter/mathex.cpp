@@ -36,8 +36,8 @@ int RoundHalfUp(float fValue)
 
 float PowerOfTen(int nExponent)
 {
-    unsigned int uRemaining =
-        nExponent < 0 ? 0u - static_cast<unsigned int>(nExponent) : static_cast<unsigned int>(nExponent);
+    unsigned int uRemaining = nExponent < 0 ? 0u - static_cast<unsigned int>(nExponent)
+                                            : static_cast<unsigned int>(nExponent);
     float fBase = 10.0f;
     float fResult = 1.0f;
     while (uRemaining != 0)

@@ -40,55 +40,55 @@ constexpr float kQuarterPi = 0.7853982f;
 
 // The descriptor table; row 0 is a placeholder.
 const FunctionDescriptor g_aFDI[FunctionDescriptorCount] = {
-    {-1, ugNone, 0.0f, 0.0f},                  // 0
-    {uM, ugAltitude, -500.0f, 12000.0f},       // 1
-    {uMps, ugVario, -20.0f, 20.0f},            // 2
-    {uMps, ugSpeed, 0.0f, 200.0f},             // 3
-    {uHPa, ugQnh, 500.0f, 1100.0f},            // 4
-    {uRad, ugNone, -kPi, kPi},                 // 5
-    {uRadps, ugNone, -7.0f, 7.0f},             // 6
-    {uRad, ugNone, 0.0f, kTwoPi},              // 7
-    {uMps2, ugNone, -100.0f, 100.0f},          // 8
-    {uRad, ugNone, -kQuarterPi, kQuarterPi},   // 9
-    {uPpm, ugNone, 0.0f, 80.0f},               // 10
-    {uM, ugDistance, 0.0f, 5000000.0f},        // 11
-    {uRpm, ugEngineRpm, 0.0f, 12000.0f},       // 12
-    {uRpm, ugRotorRpm, 0.0f, 800.0f},          // 13
-    {uBar, ugManifold, 0.0f, 3.0f},            // 14
-    {uBar, ugPressure, 0.0f, 10.0f},           // 15
-    {uBar, ugPressure, 0.0f, 7.0f},            // 16
-    {uBar, ugPressure, 0.0f, 10.0f},           // 17
-    {uBar, ugPressure, 0.0f, 250.0f},          // 18
-    {uC, ugTemperature, -20.0f, 200.0f},       // 19
-    {uC, ugTemperature, -20.0f, 150.0f},       // 20
-    {uC, ugTemperature, -30.0f, 90.0f},        // 21
-    {uC, ugTemperature, -20.0f, 200.0f},       // 22
-    {uC, ugTemperature, -30.0f, 50.0f},        // 23
-    {uC, ugTemperature, -30.0f, 60.0f},        // 24
-    {uC, ugTemperature, -20.0f, 1100.0f},      // 25
-    {uC, ugTemperature, -20.0f, 300.0f},       // 26
-    {uC, ugTemperature, -20.0f, 100.0f},       // 27
-    {uC, ugTemperature, -20.0f, 100.0f},       // 28
-    {uC, ugTemperature, -20.0f, 150.0f},       // 29
-    {uS, ugNone, 0.0f, 0.0f},                  // 30
-    {uH, ugNone, 0.0f, 0.0f},                  // 31
-    {uS, ugNone, 0.0f, 0.0f},                  // 32
-    {uS, ugNone, 0.0f, 0.0f},                  // 33
-    {uRatio, ugNone, 0.0f, 0.0f},              // 34
-    {uV, ugNone, 0.0f, 50.0f},                 // 35
-    {uA, ugNone, -50.0f, 100.0f},              // 36
-    {uW, ugNone, 0.0f, 500000.0f},             // 37
-    {uL, ugVolume, 0.0f, 300.0f},              // 38
-    {uLph, ugFlow, 0.0f, 100.0f},              // 39
-    {uRatio, ugPosition, -1.0f, 1.0f},         // 40
-    {uRatio, ugPosition, 0.0f, 1.0f},          // 41
-    {uRatio, ugPosition, 0.0f, 1.0f},          // 42
-    {uRatio, ugNone, 0.0f, 1.0f},              // 43
-    {uRad, ugNone, 0.0f, kTwoPi},              // 44
-    {uMps, ugNone, 0.0f, 50.0f},               // 45
-    {uRatio, ugNone, 0.0f, 1.2f},              // 46
-    {uHz, ugNone, 0.0f, 0.0f},                 // 47
-    {uNm, ugNone, 0.0f, 200.0f},               // 48
+    {-1, ugNone, 0.0f, 0.0f},                // 0
+    {uM, ugAltitude, -500.0f, 12000.0f},     // 1
+    {uMps, ugVario, -20.0f, 20.0f},          // 2
+    {uMps, ugSpeed, 0.0f, 200.0f},           // 3
+    {uHPa, ugQnh, 500.0f, 1100.0f},          // 4
+    {uRad, ugNone, -kPi, kPi},               // 5
+    {uRadps, ugNone, -7.0f, 7.0f},           // 6
+    {uRad, ugNone, 0.0f, kTwoPi},            // 7
+    {uMps2, ugNone, -100.0f, 100.0f},        // 8
+    {uRad, ugNone, -kQuarterPi, kQuarterPi}, // 9
+    {uPpm, ugNone, 0.0f, 80.0f},             // 10
+    {uM, ugDistance, 0.0f, 5000000.0f},      // 11
+    {uRpm, ugEngineRpm, 0.0f, 12000.0f},     // 12
+    {uRpm, ugRotorRpm, 0.0f, 800.0f},        // 13
+    {uBar, ugManifold, 0.0f, 3.0f},          // 14
+    {uBar, ugPressure, 0.0f, 10.0f},         // 15
+    {uBar, ugPressure, 0.0f, 7.0f},          // 16
+    {uBar, ugPressure, 0.0f, 10.0f},         // 17
+    {uBar, ugPressure, 0.0f, 250.0f},        // 18
+    {uC, ugTemperature, -20.0f, 200.0f},     // 19
+    {uC, ugTemperature, -20.0f, 150.0f},     // 20
+    {uC, ugTemperature, -30.0f, 90.0f},      // 21
+    {uC, ugTemperature, -20.0f, 200.0f},     // 22
+    {uC, ugTemperature, -30.0f, 50.0f},      // 23
+    {uC, ugTemperature, -30.0f, 60.0f},      // 24
+    {uC, ugTemperature, -20.0f, 1100.0f},    // 25
+    {uC, ugTemperature, -20.0f, 300.0f},     // 26
+    {uC, ugTemperature, -20.0f, 100.0f},     // 27
+    {uC, ugTemperature, -20.0f, 100.0f},     // 28
+    {uC, ugTemperature, -20.0f, 150.0f},     // 29
+    {uS, ugNone, 0.0f, 0.0f},                // 30
+    {uH, ugNone, 0.0f, 0.0f},                // 31
+    {uS, ugNone, 0.0f, 0.0f},                // 32
+    {uS, ugNone, 0.0f, 0.0f},                // 33
+    {uRatio, ugNone, 0.0f, 0.0f},            // 34
+    {uV, ugNone, 0.0f, 50.0f},               // 35
+    {uA, ugNone, -50.0f, 100.0f},            // 36
+    {uW, ugNone, 0.0f, 500000.0f},           // 37
+    {uL, ugVolume, 0.0f, 300.0f},            // 38
+    {uLph, ugFlow, 0.0f, 100.0f},            // 39
+    {uRatio, ugPosition, -1.0f, 1.0f},       // 40
+    {uRatio, ugPosition, 0.0f, 1.0f},        // 41
+    {uRatio, ugPosition, 0.0f, 1.0f},        // 42
+    {uRatio, ugNone, 0.0f, 1.0f},            // 43
+    {uRad, ugNone, 0.0f, kTwoPi},            // 44
+    {uMps, ugNone, 0.0f, 50.0f},             // 45
+    {uRatio, ugNone, 0.0f, 1.2f},            // 46
+    {uHz, ugNone, 0.0f, 0.0f},               // 47
+    {uNm, ugNone, 0.0f, 200.0f},             // 48
 };
 
 struct CatalogueRow
@@ -201,8 +201,8 @@ void CheckDescriptorIndex(Function eFunction)
     // Not Q_ASSERT: a wrong index must stop release builds as well, rather than
     // read outside the table.
     if (!(int(eFunction) < FunctionDescriptorCount && int(eFunction) > 0))
-        qFatal("ASSERT: \"%s\" in file %s, line %d",
-               "int(eF)<COUNTOF(g_aFDI) && int(eF)>0", __FILE__, __LINE__);
+        qFatal("ASSERT: \"%s\" in file %s, line %d", "int(eF)<COUNTOF(g_aFDI) && int(eF)>0",
+               __FILE__, __LINE__);
 }
 
 } // namespace
@@ -243,7 +243,8 @@ qint32 FunctionCurrentUnit(const GlobalUnits& rUnits, Function eFunction)
 
 const QVector<FunctionInfo>& FunctionCatalogue()
 {
-    static const QVector<FunctionInfo> catalogue = [] {
+    static const QVector<FunctionInfo> catalogue = []
+    {
         QVector<FunctionInfo> rows;
         for (const CatalogueRow& row : kCatalogue)
         {
@@ -257,7 +258,8 @@ const QVector<FunctionInfo>& FunctionCatalogue()
 
 const QStringList& PerCylinderLabels()
 {
-    static const QStringList labels = [] {
+    static const QStringList labels = []
+    {
         QStringList list;
         for (const char* prefix : {"EGT", "CHT"})
         {
@@ -360,7 +362,8 @@ QStringList FunctionLabelsExcept(const QVector<qint32>& rCanIds, bool bPerCylind
 
 const QVector<ScaleType>& ScaleTypes()
 {
-    static const QVector<ScaleType> types = [] {
+    static const QVector<ScaleType> types = []
+    {
         QVector<ScaleType> rows;
         for (const ScaleTypeRow& row : kScaleTypes)
         {

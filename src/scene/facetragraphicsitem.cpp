@@ -43,7 +43,9 @@ QSize FacetraGraphicsItem::GetSize() const
 
 QRect FacetraGraphicsItem::GetRect() const
 {
-    const QPointF position = pos();
+    // Scene position, so that a group member is placed on the page where it
+    // is seen (for a top-level item it equals pos()).
+    const QPointF position = scenePos();
     return QRect(QPoint(qRound(position.x()), qRound(position.y())), GetSize());
 }
 
@@ -99,9 +101,13 @@ float FacetraGraphicsItem::RoundToDecimals(float fValue, int nDecimals)
 int FacetraGraphicsItem::CurrentUnit() const
 {
     const int nFunction = GetFunction();
-    if (!m_pUnits || nFunction <= parameter::fnNone || nFunction > parameter::fnLast)
+    if (nFunction <= parameter::fnNone || nFunction > parameter::fnLast)
         return parameter::NoUnit;
-    return parameter::FunctionCurrentUnit(*m_pUnits, static_cast<parameter::Function>(nFunction));
+    // Without a selection a function still has its fixed unit when its
+    // quantity has no unit to choose.
+    static const parameter::GlobalUnits s_noSelection;
+    return parameter::FunctionCurrentUnit(m_pUnits ? *m_pUnits : s_noSelection,
+                                          static_cast<parameter::Function>(nFunction));
 }
 
 int FacetraGraphicsItem::GetDecimals() const
@@ -222,7 +228,7 @@ int FacetraGraphicsItem::HandleThickness(int nSide)
 
 QRect FacetraGraphicsItem::GetHandleRect(ResizeHandle eHandle) const
 {
-    const QPointF position = pos();
+    const QPointF position = scenePos();
     const int x = static_cast<int>(position.x());
     const int y = static_cast<int>(position.y());
     const QSize size = GetSize();
