@@ -1,0 +1,34 @@
+#include "vexa/enginestatus.h"
+
+#include "model/elementvocabulary.h"
+
+namespace gui::vexa
+{
+
+EngineStatus::EngineStatus(const ElementVocabulary* pVocabulary,
+                           const parameter::GlobalUnits* pUnits, QGraphicsItem* pParent)
+    : Base(pVocabulary, pUnits, pParent)
+{
+    SetProperty(ptEngineType, QStringLiteral("Rotax 915 iS"));
+    InitFlags();
+}
+
+QStringList EngineStatus::GetChoices(PropertyType eKey) const
+{
+    if (eKey == ptEngineType)
+        return Base::GetChoices(eKey) << GetVocabulary()->EngineTypes().LabelOfId(3);
+    return Base::GetChoices(eKey);
+}
+
+QStringList EngineStatus::GetWarnings() const
+{
+    return {};
+}
+
+void EngineStatus::Redraw()
+{
+    // Until its own picture is drawn the block shows its outline at its size.
+    SetOutlinePicture(100, 42);
+}
+
+} // namespace gui::vexa

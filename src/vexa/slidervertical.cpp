@@ -1,0 +1,47 @@
+#include "vexa/slidervertical.h"
+
+#include "parameter/elementfunctions.h"
+#include "scene/facetrascene.h"
+
+namespace gui::vexa
+{
+
+SliderVertical::SliderVertical(const ElementVocabulary* pVocabulary,
+                               const parameter::GlobalUnits* pUnits, QGraphicsItem* pParent)
+    : Base(pVocabulary, pUnits, pParent)
+{
+    SetProperty(ptTestValue, 0.3f);
+    SetProperty(ptFunction, FunctionCaption(405));
+    InitFlags();
+}
+
+QStringList SliderVertical::GetChoices(PropertyType eKey) const
+{
+    if (eKey == ptFunction)
+        return parameter::ElementFunctions::Slider().Labels();
+    return Base::GetChoices(eKey);
+}
+
+bool SliderVertical::IsInsidePage() const
+{
+    // The knob overhangs the picture by up to 4 pixels at the top.
+    const FacetraScene* pScene = GetScene();
+    if (!pScene)
+        return false;
+    QRect rect = GetRect();
+    rect.setTop(rect.top() - KnobOverhang);
+    return pScene->GetPageRect().contains(rect);
+}
+
+QStringList SliderVertical::GetWarnings() const
+{
+    return {};
+}
+
+void SliderVertical::Redraw()
+{
+    // Until its own picture is drawn the slider shows its outline at its size.
+    SetOutlinePicture(25, 113);
+}
+
+} // namespace gui::vexa

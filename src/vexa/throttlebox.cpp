@@ -1,0 +1,42 @@
+#include "vexa/throttlebox.h"
+#include "parameter/elementfunctions.h"
+
+namespace gui::vexa
+{
+
+ThrottleBox::ThrottleBox(const ElementVocabulary* pVocabulary, const parameter::GlobalUnits* pUnits,
+                         QGraphicsItem* pParent)
+    : Box(pVocabulary, pUnits, pParent)
+{
+    SetProperty(ptAlarmLow, QVariant());
+    SetProperty(ptAlarmHigh, QVariant());
+    SetProperty(ptYellowLow, QVariant());
+    SetProperty(ptGreenLow, QVariant());
+    SetProperty(ptGreenHigh, QVariant());
+    SetProperty(ptYellowHigh, QVariant());
+    SetProperty(ptTestValue, 0.5f);
+    SetProperty(ptFunction, FunctionCaption(414));
+    SetProperty(ptLabel, QStringLiteral("Throttle"));
+    SetProperty(ptEngineType, QStringLiteral("Rotax 915 iS"));
+    InitFlags();
+}
+
+QStringList ThrottleBox::GetChoices(PropertyType eKey) const
+{
+    if (eKey == ptFunction)
+        return parameter::ElementFunctions::Throttle().Labels();
+    return Box::GetChoices(eKey);
+}
+
+QStringList ThrottleBox::GetWarnings() const
+{
+    return {};
+}
+
+void ThrottleBox::Redraw()
+{
+    // Until its own picture is drawn the box shows its outline at its size.
+    SetOutlinePicture(99, 62);
+}
+
+} // namespace gui::vexa

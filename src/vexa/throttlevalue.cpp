@@ -1,0 +1,35 @@
+#include "vexa/throttlevalue.h"
+#include "parameter/elementfunctions.h"
+
+namespace gui::vexa
+{
+
+ThrottleValue::ThrottleValue(const ElementVocabulary* pVocabulary,
+                             const parameter::GlobalUnits* pUnits, QGraphicsItem* pParent)
+    : Value(pVocabulary, pUnits, pParent)
+{
+    SetProperty(ptAlarmLow, QVariant());
+    SetProperty(ptAlarmHigh, QVariant());
+    SetProperty(ptYellowLow, QVariant());
+    SetProperty(ptGreenLow, QVariant());
+    SetProperty(ptGreenHigh, QVariant());
+    SetProperty(ptYellowHigh, QVariant());
+    SetProperty(ptTestValue, 0.5f);
+    SetProperty(ptFunction, FunctionCaption(414));
+    SetProperty(ptEngineType, QStringLiteral("Rotax 915 iS"));
+    InitFlags();
+}
+
+QStringList ThrottleValue::GetChoices(PropertyType eKey) const
+{
+    if (eKey == ptFunction)
+        return parameter::ElementFunctions::Throttle().Labels();
+    return Value::GetChoices(eKey);
+}
+
+QStringList ThrottleValue::GetWarnings() const
+{
+    return {};
+}
+
+} // namespace gui::vexa

@@ -1,0 +1,38 @@
+#include "vexa/time.h"
+#include "parameter/elementfunctions.h"
+
+namespace gui::vexa
+{
+
+Time::Time(const ElementVocabulary* pVocabulary, const parameter::GlobalUnits* pUnits,
+           QGraphicsItem* pParent)
+    : Value(pVocabulary, pUnits, pParent)
+{
+    SetProperty(ptAlarmLow, QVariant());
+    SetProperty(ptAlarmHigh, QVariant());
+    SetProperty(ptYellowLow, QVariant());
+    SetProperty(ptGreenLow, QVariant());
+    SetProperty(ptGreenHigh, QVariant());
+    SetProperty(ptYellowHigh, QVariant());
+    SetProperty(ptFunction, FunctionCaption(1510));
+    InitFlags();
+}
+
+QMap<QString, QString> Time::GetXmlAttributes() const
+{
+    return {{QStringLiteral("type"), QStringLiteral("time-value")}};
+}
+
+QStringList Time::GetChoices(PropertyType eKey) const
+{
+    if (eKey == ptFunction)
+        return parameter::ElementFunctions::Time().Labels();
+    return Value::GetChoices(eKey);
+}
+
+QStringList Time::GetWarnings() const
+{
+    return {};
+}
+
+} // namespace gui::vexa

@@ -1,0 +1,49 @@
+#include "vexa/verticalbar.h"
+
+#include "parameter/elementfunctions.h"
+#include <algorithm>
+
+namespace gui::vexa
+{
+
+VerticalBar::VerticalBar(const ElementVocabulary* pVocabulary, const parameter::GlobalUnits* pUnits,
+                         QGraphicsItem* pParent)
+    : Base(pVocabulary, pUnits, pParent)
+{
+    SetProperty(ptTestValue, 30.0f);
+    SetProperty(ptFunction, FunctionCaption(315));
+    SetProperty(ptLowEnd, QStringLiteral("Red-Yellow-Green"));
+    SetProperty(ptHighEnd, QStringLiteral("Green-Yellow-Red"));
+    SetProperty(ptYellowLow, 10.0f);
+    SetProperty(ptGreenLow, 25.0f);
+    SetProperty(ptGreenHigh, 75.0f);
+    SetProperty(ptYellowHigh, 90.0f);
+    SetProperty(ptHeight, 100);
+    InitFlags();
+}
+
+QStringList VerticalBar::GetChoices(PropertyType eKey) const
+{
+    if (eKey == ptFunction)
+        return parameter::ElementFunctions::Bar().Labels();
+    return Base::GetChoices(eKey);
+}
+
+void VerticalBar::InitFlags()
+{
+    Base::InitFlags();
+    setAcceptHoverEvents(true);
+}
+
+QStringList VerticalBar::GetWarnings() const
+{
+    return {};
+}
+
+void VerticalBar::Redraw()
+{
+    // Until its own picture is drawn the bar shows its outline at its size.
+    SetOutlinePicture(16, std::max(GetProperty(ptHeight).toInt(), 50));
+}
+
+} // namespace gui::vexa
