@@ -63,22 +63,22 @@ const QList<Placed>& Layout()
 {
     using namespace gui::vexa;
     static const QList<Placed> layout{
-        {Maker<Arc>(), {4, 4}},
-        {Maker<Text>(), {80, 6}},
-        {Maker<Value>(), {80, 30}},
-        {Maker<Time>(), {80, 56}},
-        {Maker<Box>(), {170, 6}},
-        {Maker<ThrottleValue>(), {170, 70}},
-        {Maker<ThrottleBox>(), {270, 6}},
-        {Maker<EngineStatus>(), {360, 6}},
-        {Maker<HorizontalBar>(), {4, 110}},
-        {Maker<HorizontalBarCompound>(), {4, 140}},
-        {Maker<CarburetorBar>(), {4, 180}},
-        {Maker<CompactBar>(), {170, 110}},
-        {Maker<FuelBar>(), {170, 180}},
-        {Maker<SliderHorizontal>(), {4, 225}},
-        {Maker<VerticalBar>(), {350, 110}},
-        {Maker<SliderVertical>(), {420, 110}},
+        {Maker<Arc>(), {0, 0}},
+        {Maker<Box>(), {138, 0}},
+        {Maker<ThrottleBox>(), {240, 0}},
+        {Maker<EngineStatus>(), {344, 0}},
+        {Maker<ThrottleValue>(), {452, 0}},
+        {Maker<Text>(), {138, 66}},
+        {Maker<Value>(), {208, 66}},
+        {Maker<Time>(), {280, 66}},
+        {Maker<FuelBar>(), {448, 36}},
+        {Maker<HorizontalBarCompound>(), {0, 134}},
+        {Maker<HorizontalBar>(), {240, 140}},
+        {Maker<CarburetorBar>(), {0, 170}},
+        {Maker<CompactBar>(), {190, 206}},
+        {Maker<SliderHorizontal>(), {12, 230}},
+        {Maker<SliderVertical>(), {420, 150}},
+        {Maker<VerticalBar>(), {452, 160}},
     };
     return layout;
 }
@@ -99,6 +99,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         gui::WidgetPage* pPage = window.Central()->CurrentPage();
+        gui::WidgetTools* pTools = pPage->Tools();
+        pTools->GridX()->setValue(5);
+        pTools->GridY()->setValue(3);
+        pTools->GridBox()->setChecked(true);
+        QVERIFY(pPage->Scene()->GridLineCount() > 0);
+        const QImage empty = pPage->ScreenShotImage().toImage();
+
         const parameter::GlobalUnits units = parameter::DefaultGlobalUnits();
         QList<FacetraGraphicsItem*> items;
         QSet<int> kinds;
@@ -116,34 +123,23 @@ private slots:
         }
         QCOMPARE(kinds.size(), 16);
 
-        gui::WidgetTools* pTools = pPage->Tools();
-        pTools->GridX()->setValue(5);
-        pTools->GridY()->setValue(3);
-        pTools->GridBox()->setChecked(true);
-        QVERIFY(pPage->Scene()->GridLineCount() > 0);
-
         pPage->Scene()->clearSelection();
-        items[2]->setSelected(true);  // the Value
-        items[13]->setSelected(true); // the horizontal slider
+        items[6]->setSelected(true);  // the Value
+        items[12]->setSelected(true); // the compact bar
         QTest::qWait(50);
 
-        // Every element shows on the screen: its rectangle holds more than
-        // the screen's background.
+        // Every element shows on the screen: its rectangle differs from the
+        // same place of the empty screen with the grid.
         const QImage image = pPage->ScreenShotImage().toImage();
         QCOMPARE(image.size(), QSize(480, 272));
+        QCOMPARE(empty.size(), image.size());
         for (FacetraGraphicsItem* pItem : items)
         {
-            const QRect rect = pItem->GetRect().intersected(image.rect());
-            QVERIFY(!rect.isEmpty());
-            QSet<QRgb> colours;
-            for (int y = rect.top(); y <= rect.bottom(); ++y)
-            {
-                for (int x = rect.left(); x <= rect.right(); ++x)
-                {
-                    colours.insert(image.pixel(x, y));
-                }
-            }
-            QVERIFY2(colours.size() > 1, qPrintable(QString("kind %1").arg(pItem->GetKind())));
+            QVERIFY(pItem->IsInsidePage());
+            const QRect rect = pItem->GetRect();
+            QVERIFY(image.rect().contains(rect));
+            QVERIFY2(image.copy(rect) != empty.copy(rect),
+                     qPrintable(QString("kind %1").arg(pItem->GetKind())));
         }
 
         const QString qsPath = qEnvironmentVariable("FACETRA_SCREENSHOT");
