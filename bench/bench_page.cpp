@@ -14,12 +14,31 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "model/abstractmodel.h"
+#include "model/elementvocabulary.h"
+#include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
 #include "scene/widgetpage.h"
+#include "vexa/arc.h"
+#include "vexa/box.h"
+#include "vexa/carburetorbar.h"
+#include "vexa/compactbar.h"
+#include "vexa/enginestatus.h"
+#include "vexa/fuelbar.h"
+#include "vexa/horizontalbar.h"
+#include "vexa/horizontalbarcompound.h"
+#include "vexa/sliderhorizontal.h"
+#include "vexa/slidervertical.h"
+#include "vexa/text.h"
+#include "vexa/throttlebox.h"
+#include "vexa/throttlevalue.h"
+#include "vexa/time.h"
+#include "vexa/value.h"
+#include "vexa/verticalbar.h"
 
 namespace
 {
@@ -28,64 +47,62 @@ constexpr int OnScreen = 20;
 constexpr int OffScreen = 200;
 constexpr int Rounds = 60;
 
-// Element kinds of the Vexa palette, used in turn.
-const int Kinds[] = {5, 6, 13, 7, 0, 2, 3, 9, 8, 11, 10, 12, 14, 21};
+using Make = std::function<gui::FacetraGraphicsItem*(const gui::vexa::ElementVocabulary*,
+                                                     const parameter::GlobalUnits*)>;
 
-// Stand-in for a kind the factory cannot make yet: a plain 40 x 20 picture.
-class PlainElement : public gui::FacetraGraphicsItem
+template <typename T> Make Maker()
 {
-public:
-    explicit PlainElement(int iKind) : m_iKind(iKind)
-    {
-        SetProperty(ptWidth, 40);
-        SetProperty(ptHeight, 20);
-        InitFlags();
-        Redraw();
-    }
-    int GetKind() const override { return m_iKind; }
-    void WriteXml(XmlWriter& /*rWriter*/) const override {}
-    void ReadXml(const QDomElement& /*rElement*/) override {}
-    QString GetTypeKey() const override { return "plain"; }
-    QStringList GetChoices(PropertyType /*eKey*/) const override { return {}; }
-    QStringList GetWarnings() const override { return {}; }
-    void Redraw() override
-    {
-        QPixmap pixmap(40, 20);
-        pixmap.fill(QColor(0, 160, 255));
-        setPixmap(pixmap);
-    }
+    return [](const gui::vexa::ElementVocabulary* pVocabulary, const parameter::GlobalUnits* pUnits)
+    { return new T(pVocabulary, pUnits); };
+}
 
-private:
-    int m_iKind;
+// The sixteen element kinds, used in turn.
+const Make Kinds[] = {
+    Maker<gui::vexa::Text>(),
+    Maker<gui::vexa::Value>(),
+    Maker<gui::vexa::Time>(),
+    Maker<gui::vexa::Box>(),
+    Maker<gui::vexa::Arc>(),
+    Maker<gui::vexa::HorizontalBarCompound>(),
+    Maker<gui::vexa::CarburetorBar>(),
+    Maker<gui::vexa::CompactBar>(),
+    Maker<gui::vexa::FuelBar>(),
+    Maker<gui::vexa::SliderHorizontal>(),
+    Maker<gui::vexa::SliderVertical>(),
+    Maker<gui::vexa::ThrottleBox>(),
+    Maker<gui::vexa::ThrottleValue>(),
+    Maker<gui::vexa::EngineStatus>(),
+    Maker<gui::vexa::HorizontalBar>(),
+    Maker<gui::vexa::VerticalBar>(),
 };
 
-int g_iStandIns = 0;
-
-gui::FacetraGraphicsItem* MakeElement(const gui::vexa::AbstractModel& rModel, int i)
+const parameter::GlobalUnits& Units()
 {
-    const int iKind = Kinds[i % int(std::size(Kinds))];
-    gui::FacetraGraphicsItem* pItem = rModel.CreateItem(iKind);
-    if (pItem == nullptr)
-    {
-        ++g_iStandIns;
-        pItem = new PlainElement(iKind);
-    }
+    static const parameter::GlobalUnits units = parameter::DefaultGlobalUnits();
+    return units;
+}
+
+gui::FacetraGraphicsItem* MakeElement(int i)
+{
+    gui::FacetraGraphicsItem* pItem =
+        Kinds[i % int(std::size(Kinds))](&gui::vexa::ElementVocabulary::Shared(), &Units());
+    pItem->RefreshItem();
     return pItem;
 }
 
-void Populate(gui::WidgetPage& rPage, const gui::vexa::AbstractModel& rModel)
+void Populate(gui::WidgetPage& rPage)
 {
     // Twenty on the 480 x 272 screen in a 5 x 4 layout.
     for (int i = 0; i < OnScreen; ++i)
     {
-        gui::FacetraGraphicsItem* pItem = MakeElement(rModel, i);
+        gui::FacetraGraphicsItem* pItem = MakeElement(i);
         pItem->setPos(10 + (i % 5) * 94, 8 + (i / 5) * 66);
         rPage.AddItem(pItem);
     }
     // Two hundred to the right of and below the screen.
     for (int i = 0; i < OffScreen; ++i)
     {
-        gui::FacetraGraphicsItem* pItem = MakeElement(rModel, i);
+        gui::FacetraGraphicsItem* pItem = MakeElement(i);
         const bool bRight = i % 2 == 0;
         const int iRow = i / 20;
         const int iColumn = i % 20;
@@ -166,14 +183,14 @@ int main(int argc, char** argv)
     gui::WidgetPage page(pModel.get());
     page.resize(1000, 700);
     page.show();
-    Populate(page, *pModel);
+    Populate(page);
     QApplication::processEvents();
 
     QWidget* pViewport = page.View()->viewport();
     QImage target(pViewport->size(), QImage::Format_ARGB32_Premultiplied);
     std::printf("page repaint vs bare QPainter, %d elements on the screen, %d outside, "
-                "viewport %dx%d, %d stand-in elements\n",
-                OnScreen, OffScreen, pViewport->width(), pViewport->height(), g_iStandIns);
+                "viewport %dx%d\n",
+                OnScreen, OffScreen, pViewport->width(), pViewport->height());
 
     double dWorst = 0;
     for (int iLevel = gui::WidgetPage::MinZoom; iLevel <= gui::WidgetPage::MaxZoom; ++iLevel)

@@ -43,8 +43,8 @@ using gui::vexa::ElementVocabulary;
 namespace
 {
 
-using Make = std::function<FacetraGraphicsItem*(const ElementVocabulary*,
-                                                const parameter::GlobalUnits*)>;
+using Make =
+    std::function<FacetraGraphicsItem*(const ElementVocabulary*, const parameter::GlobalUnits*)>;
 
 template <typename T> Make Maker()
 {
@@ -146,8 +146,7 @@ private slots:
         if (!qsPath.isEmpty())
         {
             QVERIFY(window.grab().save(qsPath));
-            image.save(QFileInfo(qsPath).path() + "/" + QFileInfo(qsPath).baseName() +
-                       "-page.png");
+            image.save(QFileInfo(qsPath).path() + "/" + QFileInfo(qsPath).baseName() + "-page.png");
         }
         const int iHold = qEnvironmentVariableIntValue("FACETRA_SCREENSHOT_HOLD");
         if (iHold > 0)
