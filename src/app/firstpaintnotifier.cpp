@@ -21,11 +21,13 @@ bool FirstPaintNotifier::eventFilter(QObject* pWatched, QEvent* pEvent)
     {
         m_bPainted = true;
         // Reported once the painted frame has been handed to the window system.
-        QTimer::singleShot(0, this, [] {
-            std::fputs("painted\n", stdout);
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        });
+        QTimer::singleShot(0, this,
+                           []
+                           {
+                               std::fputs("painted\n", stdout);
+                               std::fflush(stdout);
+                               QCoreApplication::quit();
+                           });
     }
     return QObject::eventFilter(pWatched, pEvent);
 }

@@ -43,22 +43,14 @@ struct EngineEntry
 
 // The engine types offered for a project, in the order of the selection box.
 constexpr EngineEntry kEngines[] = {
-    {0, "Generic Engine"},
-    {100, "Rotax 912 100 HP"},
-    {101, "Rotax 914"},
-    {102, "Rotax 912 80 HP"},
-    {103, "Rotax 582 65 HP"},
-    {200, "Jabiru 2200"},
-    {201, "Jabiru 3300"},
-    {300, "Rotax 912iS"},
-    {301, "Rotax 915iS"},
-    {400, "Geiger Wankel"},
-    {500, "MW Fly + CC-m"},
-    {600, "ULPower RS-232"},
-    {601, "ULPower CAN 125kb/s"},
-    {602, "ULPower CAN 500kb/s"},
-    {700, "Lycoming Carb."},
-    {800, "RT 216"},
+    {0, "Generic Engine"},        {100, "Rotax 912 100 HP"},
+    {101, "Rotax 914"},           {102, "Rotax 912 80 HP"},
+    {103, "Rotax 582 65 HP"},     {200, "Jabiru 2200"},
+    {201, "Jabiru 3300"},         {300, "Rotax 912iS"},
+    {301, "Rotax 915iS"},         {400, "Geiger Wankel"},
+    {500, "MW Fly + CC-m"},       {600, "ULPower RS-232"},
+    {601, "ULPower CAN 125kb/s"}, {602, "ULPower CAN 500kb/s"},
+    {700, "Lycoming Carb."},      {800, "RT 216"},
     {900, "TK 295 B-040"},
 };
 
@@ -156,9 +148,9 @@ void MainWindow::CreateActions()
     // Exit is not on the toolbar; on the window its shortcut still works.
     addAction(m_pActionExit);
 
-    m_projectActions = {m_pActionSave,        m_pActionSaveAs, m_pActionZoomIn,
-                        m_pActionZoomOut,     m_pActionZoomDefault, m_pActionUnits,
-                        m_pActionClose,       m_pActionScreenshot};
+    m_projectActions = {m_pActionSave,    m_pActionSaveAs,      m_pActionZoomIn,
+                        m_pActionZoomOut, m_pActionZoomDefault, m_pActionUnits,
+                        m_pActionClose,   m_pActionScreenshot};
 }
 
 void MainWindow::CreateEngineBox()
@@ -218,13 +210,15 @@ void MainWindow::ConnectActions()
             [this] { PromptUnsavedChanges(caOpenProject); });
     connect(m_pActionSave, &QAction::triggered, this, &MainWindow::OnSave);
     connect(m_pActionSaveAs, &QAction::triggered, this, &MainWindow::OnSaveAs);
-    connect(m_pActionNew, &QAction::triggered, this, [this](bool bChecked) {
-        // Unchecking only hides the new-project window; nothing is lost by that.
-        if (bChecked)
-            PromptUnsavedChanges(caNewProject);
-        else
-            OnNew();
-    });
+    connect(m_pActionNew, &QAction::triggered, this,
+            [this](bool bChecked)
+            {
+                // Unchecking only hides the new-project window; nothing is lost by that.
+                if (bChecked)
+                    PromptUnsavedChanges(caNewProject);
+                else
+                    OnNew();
+            });
     connect(m_pActionExit, &QAction::triggered, this, [this] { PromptUnsavedChanges(caExit); });
     connect(m_pActionZoomIn, &QAction::triggered, this, &MainWindow::OnZoomIn);
     connect(m_pActionZoomOut, &QAction::triggered, this, &MainWindow::OnZoomOut);

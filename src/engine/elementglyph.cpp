@@ -24,7 +24,8 @@ std::vector<std::uint8_t> ElementGlyph::Decode(const std::uint8_t* pData, int iL
 {
     std::vector<std::uint8_t> pixels;
     pixels.reserve(uiPixels);
-    const auto put = [&](std::uint8_t uiByte) {
+    const auto put = [&](std::uint8_t uiByte)
+    {
         if (pixels.size() < uiPixels)
             pixels.push_back(std::uint8_t(uiByte >> 4));
         if (pixels.size() < uiPixels)
@@ -61,7 +62,8 @@ std::vector<std::uint8_t> ElementGlyph::Encode(const std::vector<std::uint8_t>& 
 
     std::vector<std::uint8_t> code;
     std::vector<std::uint8_t> literals;
-    const auto flushLiterals = [&]() {
+    const auto flushLiterals = [&]()
+    {
         if (literals.empty())
             return;
         code.push_back(std::uint8_t(literals.size()));

@@ -96,7 +96,8 @@ bool Font::ParseFontImage(const QByteArray& rImage)
 
 bool Font::ReadFrom(file::AbstractFile& rFile, const QString& rqsName, bool bCheckVersions)
 {
-    const auto fail = [&](bool bTruncated) {
+    const auto fail = [&](bool bTruncated)
+    {
         if (bTruncated)
             std::fprintf(stderr, "Font %s is truncated.\n", qPrintable(rqsName));
         Clear();
@@ -134,9 +135,9 @@ bool Font::ReadFrom(file::AbstractFile& rFile, const QString& rqsName, bool bChe
         {
             const std::uint32_t uiSize = std::uint32_t(pGlyph->Width) * pGlyph->Height;
             pGlyph->Bitmap.resize(uiSize);
-            if (rFile.Read(pGlyph->Bitmap.data(), uiSize) != uiSize ||
-                !rFile.ReadU8(pGlyph->Top) || !rFile.ReadI8(pGlyph->XOffset) ||
-                !rFile.ReadU16(pGlyph->KerningStart) || !rFile.ReadU16(pGlyph->KerningEnd))
+            if (rFile.Read(pGlyph->Bitmap.data(), uiSize) != uiSize || !rFile.ReadU8(pGlyph->Top) ||
+                !rFile.ReadI8(pGlyph->XOffset) || !rFile.ReadU16(pGlyph->KerningStart) ||
+                !rFile.ReadU16(pGlyph->KerningEnd))
                 return fail(true);
         }
         if (pGlyph->Advance != 0 || pGlyph->HasBitmap())
@@ -175,9 +176,8 @@ bool Font::WriteTo(file::AbstractFile& rFile) const
 {
     if (m_glyphs.size() > 0xFFFF || KerningPairs.size() > 0xFFFF)
         return false;
-    bool bOk = rFile.WriteU16(SectionVersion) && rFile.WriteU8(Height) &&
-               rFile.WriteU8(Ascent) && rFile.WriteI8(Descent) &&
-               rFile.WriteU16(std::uint16_t(m_glyphs.size()));
+    bool bOk = rFile.WriteU16(SectionVersion) && rFile.WriteU8(Height) && rFile.WriteU8(Ascent) &&
+               rFile.WriteI8(Descent) && rFile.WriteU16(std::uint16_t(m_glyphs.size()));
     for (const std::unique_ptr<Glyph>& rpGlyph : m_glyphs)
     {
         const Glyph empty;

@@ -118,8 +118,9 @@ bool AbstractFile::ReadI8(std::int8_t& riValue)
 bool AbstractFile::ReadU16(std::uint16_t& ruiValue)
 {
     std::uint8_t auiRaw[2] = {};
+    // A partial value reads as 0, never as half a number.
     const bool bOk = Read(auiRaw, 2) == 2;
-    ruiValue = std::uint16_t(auiRaw[0] | (auiRaw[1] << 8));
+    ruiValue = bOk ? std::uint16_t(auiRaw[0] | (auiRaw[1] << 8)) : 0;
     return bOk;
 }
 
@@ -135,8 +136,9 @@ bool AbstractFile::ReadU32(std::uint32_t& ruiValue)
 {
     std::uint8_t auiRaw[4] = {};
     const bool bOk = Read(auiRaw, 4) == 4;
-    ruiValue = std::uint32_t(auiRaw[0]) | (std::uint32_t(auiRaw[1]) << 8) |
-               (std::uint32_t(auiRaw[2]) << 16) | (std::uint32_t(auiRaw[3]) << 24);
+    ruiValue = bOk ? std::uint32_t(auiRaw[0]) | (std::uint32_t(auiRaw[1]) << 8) |
+                         (std::uint32_t(auiRaw[2]) << 16) | (std::uint32_t(auiRaw[3]) << 24)
+                   : 0;
     return bOk;
 }
 

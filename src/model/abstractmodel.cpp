@@ -26,8 +26,8 @@ std::unique_ptr<AbstractModel> AbstractModel::Create(const Instrument& rInstrume
     default:
         break;
     }
-    const QString qsName = rInstrument.IsValid() ? DisplayName(rInstrument)
-                                                 : QStringLiteral("Invalid Instrument");
+    const QString qsName =
+        rInstrument.IsValid() ? DisplayName(rInstrument) : QStringLiteral("Invalid Instrument");
     qWarning("%s", qPrintable(QStringLiteral("Could not create model for '%1'").arg(qsName)));
     return nullptr;
 }
@@ -45,8 +45,8 @@ QSize AbstractModel::ScreenSize() const
 QString AbstractModel::Title() const
 {
     const QSize size = ScreenSize();
-    QString qsTitle = DisplayName(m_instrument) +
-                      QStringLiteral(" (%1x%2)").arg(size.width()).arg(size.height());
+    QString qsTitle =
+        DisplayName(m_instrument) + QStringLiteral(" (%1x%2)").arg(size.width()).arg(size.height());
     if (!m_qsFileName.isEmpty())
         qsTitle += QStringLiteral(" - ") + m_qsFileName;
     return qsTitle;

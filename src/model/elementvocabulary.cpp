@@ -70,8 +70,7 @@ constexpr VocabularyRow kAlignments[] = {
     {1, "Right", "right"},
 };
 
-template <std::size_t N>
-constexpr VocabularyTable TableOf(const VocabularyRow (&rows)[N])
+template <std::size_t N> constexpr VocabularyTable TableOf(const VocabularyRow (&rows)[N])
 {
     return VocabularyTable(rows, N);
 }
@@ -85,10 +84,9 @@ const ElementVocabulary& ElementVocabulary::Shared()
 }
 
 ElementVocabulary::ElementVocabulary()
-    : m_fonts(TableOf(kFonts)), m_alarmStyles(TableOf(kAlarmStyles)),
-      m_lowEnds(TableOf(kLowEnds)), m_elementTypes(TableOf(kElementTypes)),
-      m_highEnds(TableOf(kHighEnds)), m_engineTypes(TableOf(kEngineTypes)),
-      m_alignments(TableOf(kAlignments))
+    : m_fonts(TableOf(kFonts)), m_alarmStyles(TableOf(kAlarmStyles)), m_lowEnds(TableOf(kLowEnds)),
+      m_elementTypes(TableOf(kElementTypes)), m_highEnds(TableOf(kHighEnds)),
+      m_engineTypes(TableOf(kEngineTypes)), m_alignments(TableOf(kAlignments))
 {
 }
 

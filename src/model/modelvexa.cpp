@@ -31,13 +31,20 @@ ModelVexa::~ModelVexa() = default;
 void ModelVexa::FillElementList(QListWidget* pList) const
 {
     static constexpr PaletteEntry kEntries[kVexaPaletteSize] = {
-        {5, ":Element/Label"},        {6, ":Element/Value"},
-        {13, ":Element/Time"},        {7, ":Element/Box"},
-        {0, ":Element/Arc"},          {2, ":Element/HorBarComp"},
-        {3, ":Element/GYGBar"},       {9, ":Element/CompBar"},
-        {8, ":Element/FuelBar"},      {11, ":Element/SliderHor"},
-        {10, ":Element/SliderVer"},   {12, ":Element/ThrottleBox"},
-        {14, ":Element/ThrottleValue"}, {21, ":Element/Status"},
+        {5, ":Element/Label"},
+        {6, ":Element/Value"},
+        {13, ":Element/Time"},
+        {7, ":Element/Box"},
+        {0, ":Element/Arc"},
+        {2, ":Element/HorBarComp"},
+        {3, ":Element/GYGBar"},
+        {9, ":Element/CompBar"},
+        {8, ":Element/FuelBar"},
+        {11, ":Element/SliderHor"},
+        {10, ":Element/SliderVer"},
+        {12, ":Element/ThrottleBox"},
+        {14, ":Element/ThrottleValue"},
+        {21, ":Element/Status"},
     };
     FillPalette(pList, std::begin(kEntries), std::end(kEntries));
 }

@@ -7,9 +7,7 @@ BackgroundBase::BackgroundBase(const parameter::GlobalUnits* pUnits) : FacetraGr
 {
 }
 
-void BackgroundBase::ReadXml(const QDomElement&)
-{
-}
+void BackgroundBase::ReadXml(const QDomElement&) {}
 
 QStringList BackgroundBase::GetChoices(PropertyType) const
 {

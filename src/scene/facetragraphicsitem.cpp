@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
-#include "parameter/mathex.h"
+#include "parameter/format.h"
 #include "parameter/paramfunction.h"
 #include "scene/facetragroupitem.h"
 #include "scene/facetrascene.h"
@@ -88,14 +88,8 @@ void FacetraGraphicsItem::ConvertUnits(const parameter::GlobalUnits& rPrevious)
         if (!PropertyTable::IsUnitValue(eKey))
             continue;
         const float fValue = parameter::ConvertUnit(data(eKey).toFloat(), nFrom, nTo);
-        setData(eKey, RoundToDecimals(fValue, nDecimals));
+        setData(eKey, parameter::RoundToDecimals(fValue, nDecimals));
     }
-}
-
-float FacetraGraphicsItem::RoundToDecimals(float fValue, int nDecimals)
-{
-    const float fScale = parameter::PowerOfTen(nDecimals);
-    return static_cast<float>(parameter::RoundHalfUp(fValue * fScale)) / fScale;
 }
 
 int FacetraGraphicsItem::CurrentUnit() const

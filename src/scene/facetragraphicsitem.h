@@ -145,8 +145,6 @@ protected:
     static int HandleThickness(int nSide);
     // Unit the bound function is shown in; -1 without function or units.
     int CurrentUnit() const;
-    // Rounds half up to the decimals (negative decimals: tens, hundreds ...).
-    static float RoundToDecimals(float fValue, int nDecimals);
 
 private:
     const parameter::GlobalUnits* m_pUnits;

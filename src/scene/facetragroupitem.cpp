@@ -84,9 +84,7 @@ bool FacetraGroupItem::IsInGroup() const
     return pParent && pParent->type() == ItemTypeGroup;
 }
 
-void FacetraGroupItem::Redraw()
-{
-}
+void FacetraGroupItem::Redraw() {}
 
 void FacetraGroupItem::paint(QPainter* pPainter, const QStyleOptionGraphicsItem* pOption,
                              QWidget* pWidget)

@@ -61,9 +61,8 @@ int NearerCandidate(int nFirst, int nSecond)
 FacetraScene::FacetraScene(const QSize& rPageSize, QUndoStack* pUndoStack, QObject* pParent)
     : QGraphicsScene(pParent), m_pageRect(QPoint(0, 0), rPageSize), m_pUndoStack(pUndoStack)
 {
-    QGraphicsRectItem* pBackground =
-        addRect(QRectF(0, 0, rPageSize.width(), rPageSize.height()), QPen(Qt::NoPen),
-                QBrush(QColor(20, 20, 20)));
+    QGraphicsRectItem* pBackground = addRect(QRectF(0, 0, rPageSize.width(), rPageSize.height()),
+                                             QPen(Qt::NoPen), QBrush(QColor(20, 20, 20)));
     pBackground->setZValue(-2);
     connect(this, &QGraphicsScene::changed, this, &FacetraScene::OnChanged);
 }
@@ -160,7 +159,8 @@ void FacetraScene::DrawGrid(int nColumns, int nRows)
     m_dCellHeight = static_cast<float>(nHeight) / static_cast<float>(nRowCount);
 
     const QPen pen(Qt::gray, 1, Qt::DashLine);
-    auto addGridLine = [&](const QLineF& rLine) {
+    auto addGridLine = [&](const QLineF& rLine)
+    {
         QGraphicsLineItem* pLine = addLine(rLine, pen);
         pLine->setZValue(-1);
         m_gridLines.append(pLine);
@@ -271,18 +271,19 @@ void FacetraScene::Distribute(AlignMode eMode)
         return;
     const bool bHorizontal = eMode == amCenterHorizontal;
     const QRect r = SelectionRect();
-    auto along = [bHorizontal](const FacetraGraphicsItem* pItem) {
+    auto along = [bHorizontal](const FacetraGraphicsItem* pItem)
+    {
         const QPointF position = pItem->GraphicsItem()->scenePos();
         return bHorizontal ? position.x() : position.y();
     };
-    auto extent = [bHorizontal](const FacetraGraphicsItem* pItem) {
+    auto extent = [bHorizontal](const FacetraGraphicsItem* pItem)
+    {
         const QSize size = pItem->GetSize();
         return bHorizontal ? size.width() : size.height();
     };
     std::stable_sort(items.begin(), items.end(),
-                     [&](const FacetraGraphicsItem* pA, const FacetraGraphicsItem* pB) {
-                         return along(pA) < along(pB);
-                     });
+                     [&](const FacetraGraphicsItem* pA, const FacetraGraphicsItem* pB)
+                     { return along(pA) < along(pB); });
 
     int nSum = 0;
     for (const FacetraGraphicsItem* pItem : qAsConst(items))
@@ -410,22 +411,27 @@ bool FacetraScene::HasElement() const
 
 void FacetraScene::mousePressEvent(QGraphicsSceneMouseEvent* pEvent)
 {
-    const bool bPlainLeft = pEvent->button() == Qt::LeftButton &&
-                            pEvent->buttons() == Qt::LeftButton &&
-                            pEvent->modifiers() == Qt::NoModifier;
-    if (bPlainLeft)
+    const bool bLeft = pEvent->button() == Qt::LeftButton && pEvent->buttons() == Qt::LeftButton;
+    if (!bLeft)
     {
-        m_eHandle = rhNone;
-        const QPointF position = pEvent->scenePos();
-        m_pressScenePos = position;
-        m_pressPoint = QPoint(static_cast<int>(position.x()), static_cast<int>(position.y()));
-        m_pPressedItem = ItemAt(m_pressPoint);
-        if (m_pPressedItem)
+        QGraphicsScene::mousePressEvent(pEvent);
+        return;
+    }
+    m_eHandle = rhNone;
+    const QPointF position = pEvent->scenePos();
+    m_pressScenePos = position;
+    m_pressPoint = QPoint(static_cast<int>(position.x()), static_cast<int>(position.y()));
+    m_pPressedItem = ItemAt(m_pressPoint);
+    if (m_pPressedItem)
+    {
+        QGraphicsItem* pGraphics = m_pPressedItem->GraphicsItem();
+        m_pressItemPos = pGraphics->scenePos();
+        m_lastPoint = m_pressPoint;
+        m_pressSize = m_pPressedItem->GetSize();
+        // With a modifier held (Ctrl toggles the selection) the toolkit still
+        // drags the items; the gesture is recorded as a move, never a resize.
+        if (pEvent->modifiers() == Qt::NoModifier)
         {
-            QGraphicsItem* pGraphics = m_pPressedItem->GraphicsItem();
-            m_pressItemPos = pGraphics->scenePos();
-            m_lastPoint = m_pressPoint;
-            m_pressSize = m_pPressedItem->GetSize();
             m_eHandle = m_pPressedItem->HandleAt(m_pressPoint);
             if (m_eHandle == rhNone)
                 m_pPressedItem->InitFlags();
@@ -481,7 +487,10 @@ void FacetraScene::FinishMove(QGraphicsSceneMouseEvent* pEvent)
     // that undo brings every item back to where the gesture found it even
     // when the view is zoomed and the mouse positions are fractional.
     QPoint delta = pGraphics->scenePos().toPoint() - m_pressItemPos.toPoint();
-    const QList<FacetraGraphicsItem*> selected = SelectedEditableItems();
+    QList<FacetraGraphicsItem*> selected = SelectedEditableItems();
+    // The toolkit drags the pressed item even when a Ctrl press deselected it.
+    if (!selected.contains(m_pPressedItem))
+        selected.append(m_pPressedItem);
     if (m_bSnapping && selected.size() == 1)
     {
         const QPoint offset = SnapOffset(m_pPressedItem);
@@ -630,8 +639,8 @@ void FacetraScene::OnChanged()
     const QGraphicsView* pView = viewList.first();
     const int nViewWidth = pView->width();
     const int nViewHeight = pView->height();
-    setSceneRect(m_pageRect.width() / 2 - nViewWidth / 2,
-                 m_pageRect.height() / 2 - nViewHeight / 2, nViewWidth, nViewHeight);
+    setSceneRect(m_pageRect.width() / 2 - nViewWidth / 2, m_pageRect.height() / 2 - nViewHeight / 2,
+                 nViewWidth, nViewHeight);
 }
 
 } // namespace gui

@@ -17,7 +17,7 @@ class GroupCommand : public QUndoCommand
 {
 public:
     GroupCommand(const QList<FacetraGraphicsItem*>& rItems, FacetraScene* pScene,
-                  QUndoCommand* pParent = nullptr);
+                 QUndoCommand* pParent = nullptr);
 
     void undo() override;
     void redo() override;

@@ -93,8 +93,8 @@ static_assert(sizeof(g_aProperties) / sizeof(g_aProperties[0]) == ptInvalid - pt
               "one row per property key");
 
 const char* const g_apGroupTitles[] = {
-    "Function", "Scale Needle", "Limits",        "Text",          "Alarms",
-    "Alarms",   "Properties",   "Color",         "Size",          "Scale",
+    "Function",     "Scale Needle",  "Limits",      "Text",   "Alarms",
+    "Alarms",       "Properties",    "Color",       "Size",   "Scale",
     "Scale Colors", "Scale Markers", "Scale Style", "Invalid"};
 
 const PropertyRow* FindRow(PropertyType eKey)
@@ -107,9 +107,9 @@ const PropertyRow* FindRow(PropertyType eKey)
 // The classes are fixed sets, built once on first use.
 const QSet<int>& ChoiceKeys()
 {
-    static const QSet<int> s = {ptLabelSize, ptAlignment, ptFunction, ptAlarmHigh,
-                                ptAlarmLow,  ptLowEnd,    ptHighEnd,  ptCount,
-                                ptEngineType, ptNeedle,   ptMultiples, ptDecimals};
+    static const QSet<int> s = {ptLabelSize,  ptAlignment, ptFunction,  ptAlarmHigh,
+                                ptAlarmLow,   ptLowEnd,    ptHighEnd,   ptCount,
+                                ptEngineType, ptNeedle,    ptMultiples, ptDecimals};
     return s;
 }
 
@@ -122,16 +122,50 @@ const QSet<int>& UnitValueKeys()
 
 const QSet<int>& NumericKeys()
 {
-    static const QSet<int> s = {
-        ptTestValue,      ptYellowLow,       ptYellowHigh,  ptGreenLow,     ptGreenHigh,
-        ptCapacity,       ptWidth,           ptHeight,      ptThickness,    ptCount,
-        ptLabelStart,     ptLabelStep,       ptMajorStep,   ptMinorCount,   ptScaleStart,
-        ptScaleRedLow,    ptScaleYellowLow,  ptScaleGreen,  ptScaleYellowHigh,
-        ptScaleRedHigh,   ptVneDash,         ptScaleEnd,    ptWhiteStart,   ptWhiteEnd,
-        ptVy,             ptVa,              ptVref,        ptMajorLength,  ptMajorWidth,
-        ptMajorOffset,    ptMinorLength,     ptMinorWidth,  ptMinorOffset,  ptBandWidth,
-        ptBandOffset,     ptLabelOffset,     ptLabelFontSize, ptVRectLength, ptVRectWidth,
-        ptVRectOffset,    ptVTriangleLength, ptVTriangleOffset, ptArcStart,  ptArcSpan};
+    static const QSet<int> s = {ptTestValue,
+                                ptYellowLow,
+                                ptYellowHigh,
+                                ptGreenLow,
+                                ptGreenHigh,
+                                ptCapacity,
+                                ptWidth,
+                                ptHeight,
+                                ptThickness,
+                                ptCount,
+                                ptLabelStart,
+                                ptLabelStep,
+                                ptMajorStep,
+                                ptMinorCount,
+                                ptScaleStart,
+                                ptScaleRedLow,
+                                ptScaleYellowLow,
+                                ptScaleGreen,
+                                ptScaleYellowHigh,
+                                ptScaleRedHigh,
+                                ptVneDash,
+                                ptScaleEnd,
+                                ptWhiteStart,
+                                ptWhiteEnd,
+                                ptVy,
+                                ptVa,
+                                ptVref,
+                                ptMajorLength,
+                                ptMajorWidth,
+                                ptMajorOffset,
+                                ptMinorLength,
+                                ptMinorWidth,
+                                ptMinorOffset,
+                                ptBandWidth,
+                                ptBandOffset,
+                                ptLabelOffset,
+                                ptLabelFontSize,
+                                ptVRectLength,
+                                ptVRectWidth,
+                                ptVRectOffset,
+                                ptVTriangleLength,
+                                ptVTriangleOffset,
+                                ptArcStart,
+                                ptArcSpan};
     return s;
 }
 

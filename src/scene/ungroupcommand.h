@@ -16,8 +16,7 @@ class FacetraScene;
 class UngroupCommand : public QUndoCommand
 {
 public:
-    UngroupCommand(FacetraGroupItem* pGroup, FacetraScene* pScene,
-                   QUndoCommand* pParent = nullptr);
+    UngroupCommand(FacetraGroupItem* pGroup, FacetraScene* pScene, QUndoCommand* pParent = nullptr);
 
     void undo() override;
     void redo() override;

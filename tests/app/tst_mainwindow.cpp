@@ -54,8 +54,8 @@ bool IsEnabled(const MainWindow& rWindow, const char* pText)
     return pAction->isEnabled();
 }
 
-const QStringList kProjectActions = {"Save",  "Save As", "Zoom In",   "Zoom Out",
-                                     "Default", "Units", "Close", "Screenshot"};
+const QStringList kProjectActions = {"Save",    "Save As", "Zoom In", "Zoom Out",
+                                     "Default", "Units",   "Close",   "Screenshot"};
 
 } // namespace
 
@@ -89,14 +89,13 @@ private slots:
     {
         QTest::addColumn<bool>("admin");
         QTest::addColumn<QStringList>("content");
-        const QStringList tail = {"|",        "Zoom In", "Default", "Zoom Out", "|",
-                                  "Units",    "Screenshot", "|", "[engine]", "|",
-                                  "Clear",    "Close",   "[spacer]", "About"};
+        const QStringList tail = {"|",     "Zoom In",    "Default",  "Zoom Out", "|",
+                                  "Units", "Screenshot", "|",        "[engine]", "|",
+                                  "Clear", "Close",      "[spacer]", "About"};
         QTest::newRow("user") << false << (QStringList{"New", "Open", "Save", "Save As"} + tail);
-        QTest::newRow("admin") << true
-                               << (QStringList{"New", "Open", "Save", "Save As", "Export",
-                                               "Export Scale"} +
-                                   tail);
+        QTest::newRow("admin")
+            << true
+            << (QStringList{"New", "Open", "Save", "Save As", "Export", "Export Scale"} + tail);
     }
 
     void toolbarOrder()

@@ -1,6 +1,6 @@
 #include <QCoreApplication>
-#include <QLocale>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QSettings>
 
@@ -31,8 +31,10 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("version") << "--version" << "Facetra 2.1.1\n";
-        QTest::newRow("help") << "--help" << "[project]";
+        QTest::newRow("version") << "--version"
+                                 << "Facetra 2.1.1\n";
+        QTest::newRow("help") << "--help"
+                              << "[project]";
     }
 
     void editorAnswersVersionAndHelp()

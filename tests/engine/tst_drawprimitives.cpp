@@ -193,7 +193,7 @@ private slots:
         QTest::addColumn<int>("rx");
         QTest::addColumn<int>("ry");
         QTest::newRow("circle") << 8 << 8;
-        QTest::newRow("tube end") << 8 << 8;
+        QTest::newRow("narrow tube end") << 4 << 8;
         QTest::newRow("wide") << 20 << 5;
         QTest::newRow("tall") << 3 << 17;
         QTest::newRow("flat") << 6 << 0;

@@ -24,10 +24,10 @@ private slots:
 
         QTest::newRow("Vexa I") << Instrument(VexaModel::vmI) << "Vexa I" << QSize(480, 272) << 1
                                 << QPoint(-33, -28) << QSize(0, 0) << false;
-        QTest::newRow("Tovi 57") << Instrument(ToviModel::tm57) << "Tovi 57" << QSize(220, 176)
-                                 << 1 << QPoint(-52, -63) << QSize(313, 300) << true;
-        QTest::newRow("Tovi 80") << Instrument(ToviModel::tm80) << "Tovi 80" << QSize(220, 176)
-                                 << 1 << QPoint(-90, -103) << QSize(380, 380) << true;
+        QTest::newRow("Tovi 57") << Instrument(ToviModel::tm57) << "Tovi 57" << QSize(220, 176) << 1
+                                 << QPoint(-52, -63) << QSize(313, 300) << true;
+        QTest::newRow("Tovi 80") << Instrument(ToviModel::tm80) << "Tovi 80" << QSize(220, 176) << 1
+                                 << QPoint(-90, -103) << QSize(380, 380) << true;
         QTest::newRow("Tovi Altimeter 80")
             << Instrument(ToviModel::tmAltimeter80) << "Tovi Altimeter 80" << QSize(220, 126) << 1
             << QPoint(-101, -225) << QSize(411, 401) << false;
@@ -39,9 +39,9 @@ private slots:
         QTest::newRow("type 2 landscape")
             << Instrument(Type2Model::t2Serin84Landscape) << "" << QSize(800, 600) << 1
             << QPoint(0, 0) << QSize(0, 0) << false;
-        QTest::newRow("unknown Tovi model") << Instrument::FromValues(itTovi, 7) << "Tovi ?"
-                                            << QSize(0, 0) << 1 << QPoint(0, 0) << QSize(0, 0)
-                                            << false;
+        QTest::newRow("unknown Tovi model")
+            << Instrument::FromValues(itTovi, 7) << "Tovi ?" << QSize(0, 0) << 1 << QPoint(0, 0)
+            << QSize(0, 0) << false;
         QTest::newRow("invalid") << Instrument() << "" << QSize(0, 0) << 1 << QPoint(0, 0)
                                  << QSize(0, 0) << false;
     }
@@ -62,9 +62,8 @@ private slots:
     {
         QCOMPARE(ModelNames(itVexa), QStringList({"I"}));
         QCOMPARE(ModelNames(itType1), QStringList({"80", "3.5"}));
-        QCOMPARE(ModelNames(itType2),
-                 QStringList({"Serin 8.4 Landscape", "Serin 8.4 Portrait", "Serin 7.0 Landscape",
-                              "Serin 7.0 Portrait"}));
+        QCOMPARE(ModelNames(itType2), QStringList({"Serin 8.4 Landscape", "Serin 8.4 Portrait",
+                                                   "Serin 7.0 Landscape", "Serin 7.0 Portrait"}));
         QCOMPARE(ModelNames(itTovi), QStringList({"57", "80", "Altimeter 80"}));
         QVERIFY(ModelNames(itInvalid).isEmpty());
         QVERIFY(ModelNames(42).isEmpty());
@@ -122,7 +121,8 @@ private slots:
         }
         catch (const std::invalid_argument& rError)
         {
-            QCOMPARE(QString::fromLatin1(rError.what()), QStringLiteral("Invalid instrument model."));
+            QCOMPARE(QString::fromLatin1(rError.what()),
+                     QStringLiteral("Invalid instrument model."));
         }
     }
 

@@ -57,12 +57,21 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Vexa I") << 0 << "I" << "" << "Vexa I (480x272)";
-        QTest::newRow("Vexa I with file")
-            << 0 << "I" << "C:/work/panel.fcp" << "Vexa I (480x272) - C:/work/panel.fcp";
-        QTest::newRow("Tovi 57") << 3 << "57" << "" << "Tovi 57 (220x176)";
-        QTest::newRow("Tovi Altimeter 80") << 3 << "Altimeter 80" << "" << "Tovi Altimeter 80 (220x126)";
-        QTest::newRow("new project name") << 3 << "80" << "Untitled" << "Tovi 80 (220x176) - Untitled";
+        QTest::newRow("Vexa I") << 0 << "I"
+                                << ""
+                                << "Vexa I (480x272)";
+        QTest::newRow("Vexa I with file") << 0 << "I"
+                                          << "C:/work/panel.fcp"
+                                          << "Vexa I (480x272) - C:/work/panel.fcp";
+        QTest::newRow("Tovi 57") << 3 << "57"
+                                 << ""
+                                 << "Tovi 57 (220x176)";
+        QTest::newRow("Tovi Altimeter 80") << 3 << "Altimeter 80"
+                                           << ""
+                                           << "Tovi Altimeter 80 (220x126)";
+        QTest::newRow("new project name") << 3 << "80"
+                                          << "Untitled"
+                                          << "Tovi 80 (220x176) - Untitled";
     }
 
     void titles()
@@ -81,20 +90,17 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QList<int>>("ids");
         QTest::addColumn<QStringList>("icons");
-        QTest::newRow("Vexa") << 0
-                              << QStringList({"Label", "Value", "Time", "Box", "Arc",
-                                              "Horizontal Bar Group", "Carburetor Bar",
-                                              "Compact Bar Group", "Fuel Bar", "Horizontal Slider",
-                                              "Vertical Slider", "Throttle Box", "Throttle Value",
-                                              "Engine Status"})
-                              << QList<int>({5, 6, 13, 7, 0, 2, 3, 9, 8, 11, 10, 12, 14, 21})
-                              << QStringList({":Element/Label", ":Element/Value", ":Element/Time",
-                                              ":Element/Box", ":Element/Arc",
-                                              ":Element/HorBarComp", ":Element/GYGBar",
-                                              ":Element/CompBar", ":Element/FuelBar",
-                                              ":Element/SliderHor", ":Element/SliderVer",
-                                              ":Element/ThrottleBox", ":Element/ThrottleValue",
-                                              ":Element/Status"});
+        QTest::newRow("Vexa")
+            << 0
+            << QStringList({"Label", "Value", "Time", "Box", "Arc", "Horizontal Bar Group",
+                            "Carburetor Bar", "Compact Bar Group", "Fuel Bar", "Horizontal Slider",
+                            "Vertical Slider", "Throttle Box", "Throttle Value", "Engine Status"})
+            << QList<int>({5, 6, 13, 7, 0, 2, 3, 9, 8, 11, 10, 12, 14, 21})
+            << QStringList({":Element/Label", ":Element/Value", ":Element/Time", ":Element/Box",
+                            ":Element/Arc", ":Element/HorBarComp", ":Element/GYGBar",
+                            ":Element/CompBar", ":Element/FuelBar", ":Element/SliderHor",
+                            ":Element/SliderVer", ":Element/ThrottleBox", ":Element/ThrottleValue",
+                            ":Element/Status"});
         QTest::newRow("Tovi") << 3 << QStringList({"Label", "Value", "Time", "Throttle Value"})
                               << QList<int>({5, 6, 13, 14})
                               << QStringList({":Element/Label", ":Element/Value", ":Element/Time",
@@ -179,21 +185,58 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("keyWritten");
         QTest::addColumn<int>("id");
-        QTest::newRow("old font spelling") << "fonts" << "fs20" << "Normal" << "f-normal" << 20;
-        QTest::newRow("font") << "fonts" << "f-huge" << "Huge" << "f-huge" << 35;
-        QTest::newRow("alarm always") << "alarms" << "active-always" << "None" << "inactive" << 0;
-        QTest::newRow("alarm warn") << "alarms" << "active-engine-rpm-warn"
-                                    << "Active Engine Warning" << "active-engine-rpm-warn" << 5;
-        QTest::newRow("low end") << "low" << "gyg" << "Green-Yellow-Green" << "gyg" << 3;
-        QTest::newRow("low none") << "low" << "none" << "Green" << "none" << 4;
-        QTest::newRow("high end") << "high" << "yr" << "Green-Yellow-Red" << "yr" << 0;
-        QTest::newRow("element") << "elements" << "bar-navbox" << "Horizontal Bar Group"
+        QTest::newRow("old font spelling") << "fonts"
+                                           << "fs20"
+                                           << "Normal"
+                                           << "f-normal" << 20;
+        QTest::newRow("font") << "fonts"
+                              << "f-huge"
+                              << "Huge"
+                              << "f-huge" << 35;
+        QTest::newRow("alarm always") << "alarms"
+                                      << "active-always"
+                                      << "None"
+                                      << "inactive" << 0;
+        QTest::newRow("alarm warn") << "alarms"
+                                    << "active-engine-rpm-warn"
+                                    << "Active Engine Warning"
+                                    << "active-engine-rpm-warn" << 5;
+        QTest::newRow("low end") << "low"
+                                 << "gyg"
+                                 << "Green-Yellow-Green"
+                                 << "gyg" << 3;
+        QTest::newRow("low none") << "low"
+                                  << "none"
+                                  << "Green"
+                                  << "none" << 4;
+        QTest::newRow("high end") << "high"
+                                  << "yr"
+                                  << "Green-Yellow-Red"
+                                  << "yr" << 0;
+        QTest::newRow("element") << "elements"
+                                 << "bar-navbox"
+                                 << "Horizontal Bar Group"
                                  << "bar-navbox" << 2;
-        QTest::newRow("time") << "elements" << "time-value" << "Time" << "time-value" << 13;
-        QTest::newRow("engine") << "engines" << "ulpower" << "UL Power" << "ulpower" << 3;
-        QTest::newRow("alignment") << "alignments" << "right" << "Right" << "right" << 1;
-        QTest::newRow("unknown key") << "elements" << "gauge" << "" << "" << 0;
-        QTest::newRow("key case matters") << "alignments" << "Left" << "" << "" << 0;
+        QTest::newRow("time") << "elements"
+                              << "time-value"
+                              << "Time"
+                              << "time-value" << 13;
+        QTest::newRow("engine") << "engines"
+                                << "ulpower"
+                                << "UL Power"
+                                << "ulpower" << 3;
+        QTest::newRow("alignment") << "alignments"
+                                   << "right"
+                                   << "Right"
+                                   << "right" << 1;
+        QTest::newRow("unknown key") << "elements"
+                                     << "gauge"
+                                     << ""
+                                     << "" << 0;
+        QTest::newRow("key case matters") << "alignments"
+                                          << "Left"
+                                          << ""
+                                          << "" << 0;
     }
 
     void vocabularyLookups()
@@ -203,8 +246,9 @@ private slots:
         QFETCH(QString, label);
         const ElementVocabulary& rV = ElementVocabulary::Shared();
         const QMap<QString, const VocabularyTable*> tables = {
-            {"fonts", &rV.Fonts()},   {"alarms", &rV.AlarmStyles()},  {"low", &rV.LowEnds()},
-            {"high", &rV.HighEnds()}, {"elements", &rV.ElementTypes()}, {"engines", &rV.EngineTypes()},
+            {"fonts", &rV.Fonts()},           {"alarms", &rV.AlarmStyles()},
+            {"low", &rV.LowEnds()},           {"high", &rV.HighEnds()},
+            {"elements", &rV.ElementTypes()}, {"engines", &rV.EngineTypes()},
             {"alignments", &rV.Alignments()}};
         const VocabularyTable& rTable = *tables.value(table);
         QCOMPARE(rTable.LabelOfKey(key), label);

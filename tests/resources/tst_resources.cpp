@@ -18,17 +18,44 @@ private slots:
     void iconsLoad_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* pName :
-             {":Icon", ":Action/Open", ":Action/Save", ":Action/SaveAs", ":Action/New",
-              ":Action/ZoomIn", ":Action/ZoomOut", ":Action/ZoomDefault", ":Action/Gears",
-              ":Action/Clear", ":Action/Close", ":Action/Screenshot", ":Action/Info",
-              ":Action/FXB", ":Action/SVG", ":Action/Trash", ":Tools/AlignTop",
-              ":Tools/AlignLeft", ":Tools/AlignBottom", ":Tools/AlignRight", ":Tools/CenterVer",
-              ":Tools/CenterHor", ":Tools/DistributeVer", ":Tools/DistributeHor",
-              ":Element/Label", ":Element/Value", ":Element/Time", ":Element/Box",
-              ":Element/Arc", ":Element/HorBarComp", ":Element/GYGBar", ":Element/CompBar",
-              ":Element/FuelBar", ":Element/SliderHor", ":Element/SliderVer",
-              ":Element/ThrottleBox", ":Element/ThrottleValue", ":Element/Status"})
+        for (const char* pName : {":Icon",
+                                  ":Action/Open",
+                                  ":Action/Save",
+                                  ":Action/SaveAs",
+                                  ":Action/New",
+                                  ":Action/ZoomIn",
+                                  ":Action/ZoomOut",
+                                  ":Action/ZoomDefault",
+                                  ":Action/Gears",
+                                  ":Action/Clear",
+                                  ":Action/Close",
+                                  ":Action/Screenshot",
+                                  ":Action/Info",
+                                  ":Action/FXB",
+                                  ":Action/SVG",
+                                  ":Action/Trash",
+                                  ":Tools/AlignTop",
+                                  ":Tools/AlignLeft",
+                                  ":Tools/AlignBottom",
+                                  ":Tools/AlignRight",
+                                  ":Tools/CenterVer",
+                                  ":Tools/CenterHor",
+                                  ":Tools/DistributeVer",
+                                  ":Tools/DistributeHor",
+                                  ":Element/Label",
+                                  ":Element/Value",
+                                  ":Element/Time",
+                                  ":Element/Box",
+                                  ":Element/Arc",
+                                  ":Element/HorBarComp",
+                                  ":Element/GYGBar",
+                                  ":Element/CompBar",
+                                  ":Element/FuelBar",
+                                  ":Element/SliderHor",
+                                  ":Element/SliderVer",
+                                  ":Element/ThrottleBox",
+                                  ":Element/ThrottleValue",
+                                  ":Element/Status"})
             QTest::newRow(pName) << QString::fromLatin1(pName);
     }
 
@@ -68,7 +95,8 @@ private slots:
                 const bool bInside = screen.contains(x, y);
                 const int iAlpha = qAlpha(mask.pixel(x, y));
                 if (bInside ? iAlpha != 0 : iAlpha != 255)
-                    QFAIL(qPrintable(QStringLiteral("alpha %1 at (%2, %3)").arg(iAlpha).arg(x).arg(y)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("alpha %1 at (%2, %3)").arg(iAlpha).arg(x).arg(y)));
             }
         }
     }
@@ -78,7 +106,7 @@ private slots:
         QVERIFY(gui::StartUp::RegisterApplicationFont());
         QVERIFY(QFontDatabase().families().contains(QStringLiteral("Certa Sans")));
         QVERIFY(QFile::exists(QStringLiteral(FACETRA_SOURCE_DIR "/src/resources/fonts/"
-                                             "LICENSE-CertaSans.txt")));
+                                                                "LICENSE-CertaSans.txt")));
     }
 
     void pagesCarryTheirPlaceholders_data()
@@ -103,7 +131,8 @@ private slots:
         if (placeholders == 3)
         {
             const QString qsFilled = qsText.arg("2.1.1", "Orvalis d.o.o.", "2026");
-            QVERIFY(!qsFilled.contains("%1") && !qsFilled.contains("%2") && !qsFilled.contains("%3"));
+            QVERIFY(!qsFilled.contains("%1") && !qsFilled.contains("%2") &&
+                    !qsFilled.contains("%3"));
         }
     }
 

@@ -182,6 +182,29 @@ private slots:
         QCOMPARE(pThird->pos(), QPointF(153, 120));
     }
 
+    // A drag with Ctrl held moves items through the toolkit as well; it must
+    // not escape the undo stack.
+    void dragWithCtrlIsRecorded()
+    {
+        Page page;
+        TestItem* pFirst = page.Add(QPoint(100, 50));
+        TestItem* pSecond = page.Add(QPoint(200, 50));
+        page.Select({pFirst});
+        const QPoint from = page.At(QPointF(210, 60));
+        const QPoint to = page.At(QPointF(220, 65));
+        QTest::mousePress(page.view.viewport(), Qt::LeftButton, Qt::ControlModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, page.view.viewport()->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::ControlModifier);
+        QApplication::sendEvent(page.view.viewport(), &move);
+        QTest::mouseRelease(page.view.viewport(), Qt::LeftButton, Qt::ControlModifier, to);
+        QCOMPARE(pFirst->pos(), QPointF(110, 55));
+        QCOMPARE(pSecond->pos(), QPointF(210, 55));
+        QCOMPARE(page.stack.count(), 1);
+        page.stack.undo();
+        QCOMPARE(pFirst->pos(), QPointF(100, 50));
+        QCOMPARE(pSecond->pos(), QPointF(200, 50));
+    }
+
     void twoSelectedItemsDragWithoutSnapping()
     {
         Page page;
@@ -355,16 +378,16 @@ private slots:
                              << QPoint(60, 10);
         QTest::newRow("bottom") << int(amBottom) << 1 << QPoint(10, 70) << QPoint(100, 50)
                                 << QPoint(60, 80);
-        QTest::newRow("centre horizontal") << int(amCenterHorizontal) << 1 << QPoint(10, 40)
-                                           << QPoint(100, 30) << QPoint(60, 45);
-        QTest::newRow("centre vertical") << int(amCenterVertical) << 1 << QPoint(45, 10)
-                                         << QPoint(55, 30) << QPoint(50, 80);
-        QTest::newRow("right of page") << int(amRight) << 0 << QPoint(360, 10)
-                                       << QPoint(380, 30) << QPoint(370, 80);
-        QTest::newRow("page centre horizontal") << int(amCenterHorizontal) << 0 << QPoint(10, 90)
-                                                << QPoint(100, 80) << QPoint(60, 95);
-        QTest::newRow("page centre vertical") << int(amCenterVertical) << 0 << QPoint(180, 10)
-                                              << QPoint(190, 30) << QPoint(185, 80);
+        QTest::newRow("centre horizontal")
+            << int(amCenterHorizontal) << 1 << QPoint(10, 40) << QPoint(100, 30) << QPoint(60, 45);
+        QTest::newRow("centre vertical")
+            << int(amCenterVertical) << 1 << QPoint(45, 10) << QPoint(55, 30) << QPoint(50, 80);
+        QTest::newRow("right of page")
+            << int(amRight) << 0 << QPoint(360, 10) << QPoint(380, 30) << QPoint(370, 80);
+        QTest::newRow("page centre horizontal")
+            << int(amCenterHorizontal) << 0 << QPoint(10, 90) << QPoint(100, 80) << QPoint(60, 95);
+        QTest::newRow("page centre vertical")
+            << int(amCenterVertical) << 0 << QPoint(180, 10) << QPoint(190, 30) << QPoint(185, 80);
     }
 
     void align()
@@ -438,12 +461,12 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QList<int>>("starts");
         QTest::addColumn<QList<int>>("ends");
-        QTest::newRow("three across") << int(amCenterHorizontal) << QList<int>{25, 0, 3}
-                                      << QList<int>{25, 0, 13};
-        QTest::newRow("four across") << int(amCenterHorizontal) << QList<int>{0, 5, 8, 41}
-                                     << QList<int>{0, 14, 28, 41};
-        QTest::newRow("three down") << int(amCenterVertical) << QList<int>{0, 3, 25}
-                                    << QList<int>{0, 13, 25};
+        QTest::newRow("three across")
+            << int(amCenterHorizontal) << QList<int>{25, 0, 3} << QList<int>{25, 0, 13};
+        QTest::newRow("four across")
+            << int(amCenterHorizontal) << QList<int>{0, 5, 8, 41} << QList<int>{0, 14, 28, 41};
+        QTest::newRow("three down")
+            << int(amCenterVertical) << QList<int>{0, 3, 25} << QList<int>{0, 13, 25};
     }
 
     void distribute()
@@ -457,8 +480,8 @@ private slots:
         for (int i = 0; i < starts.size(); ++i)
         {
             // The other coordinate differs per item and must be kept.
-            const QPoint position = bHorizontal ? QPoint(starts[i], 20 + 30 * i)
-                                                : QPoint(20 + 30 * i, starts[i]);
+            const QPoint position =
+                bHorizontal ? QPoint(starts[i], 20 + 30 * i) : QPoint(20 + 30 * i, starts[i]);
             items << page.Add(position, QSize(10, 10));
         }
         page.Select(items);
@@ -663,8 +686,8 @@ private slots:
         TestItem* pSecond = page.Add(QPoint(60, 10));
         auto* pScale = new TestScale;
         page.scene.SetScaleItem(pScale);
-        page.stack.push(new gui::MoveCommand({pFirst, pSecond, pScale}, QPoint(10, 0),
-                                             &page.scene, false));
+        page.stack.push(
+            new gui::MoveCommand({pFirst, pSecond, pScale}, QPoint(10, 0), &page.scene, false));
         QCOMPARE(page.stack.count(), 1);
         QCOMPARE(pFirst->pos(), QPointF(20, 10));
         QCOMPARE(pSecond->pos(), QPointF(70, 10));
@@ -699,11 +722,11 @@ private slots:
         QTest::addColumn<bool>("scale");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("nothing selected") << 0 << false << int(ekValue)
-                                          << QStringList{"Undo", "Redo"};
-        QTest::newRow("one value") << 1 << false << int(ekValue)
-                                   << QStringList{"Undo", "Redo", "Copy Properties",
-                                                  "Paste Properties"};
+        QTest::newRow("nothing selected")
+            << 0 << false << int(ekValue) << QStringList{"Undo", "Redo"};
+        QTest::newRow("one value")
+            << 1 << false << int(ekValue)
+            << QStringList{"Undo", "Redo", "Copy Properties", "Paste Properties"};
         QTest::newRow("one value, scale page")
             << 1 << true << int(ekValue)
             << QStringList{"Undo", "Redo", "Copy Properties", "Paste Properties",

@@ -6,6 +6,7 @@
 
 #include "file/xmlwriter.h"
 #include "parameter/units.h"
+#include "scene/backgroundbase.h"
 #include "scene/facetragroupitem.h"
 #include "scene/facetrascene.h"
 #include "scene/propertytable.h"
@@ -20,6 +21,31 @@ using testsupport::Sizes;
 using testsupport::TestItem;
 
 int TestItem::s_nAlive = 0;
+
+namespace
+{
+
+class TestBackground : public gui::BackgroundBase
+{
+public:
+    TestBackground()
+    {
+        SetProperty(ptWidth, 30);
+        InitFlags();
+        Redraw();
+    }
+    int GetKind() const override { return ekLine; }
+    void WriteXml(XmlWriter&) const override {}
+    QString GetTypeKey() const override { return QStringLiteral("line-hor"); }
+    void Redraw() override
+    {
+        QPixmap pixmap(GetProperty(ptWidth).toInt(), 1);
+        pixmap.fill(Qt::white);
+        setPixmap(pixmap);
+    }
+};
+
+} // namespace
 
 namespace
 {
@@ -149,10 +175,10 @@ private slots:
         QTest::addColumn<int>("atCorner");
         QTest::addColumn<int>("atBottom");
         QTest::addColumn<int>("atRight");
-        QTest::newRow("width and height") << int(Sizes::Both) << int(rhCorner) << int(rhBottom)
-                                          << int(rhRight);
-        QTest::newRow("width only") << int(Sizes::WidthOnly) << int(rhRight) << int(rhNone)
-                                    << int(rhRight);
+        QTest::newRow("width and height")
+            << int(Sizes::Both) << int(rhCorner) << int(rhBottom) << int(rhRight);
+        QTest::newRow("width only")
+            << int(Sizes::WidthOnly) << int(rhRight) << int(rhNone) << int(rhRight);
         QTest::newRow("no size") << int(Sizes::None) << int(rhNone) << int(rhNone) << int(rhNone);
     }
 
@@ -193,8 +219,8 @@ private slots:
             << int(Sizes::WidthOnly) << QPoint(49, 29) << int(Qt::SizeHorCursor);
         QTest::newRow("width only, bottom")
             << int(Sizes::WidthOnly) << QPoint(25, 29) << int(Qt::ArrowCursor);
-        QTest::newRow("no size, corner") << int(Sizes::None) << QPoint(49, 29)
-                                         << int(Qt::ArrowCursor);
+        QTest::newRow("no size, corner")
+            << int(Sizes::None) << QPoint(49, 29) << int(Qt::ArrowCursor);
     }
 
     void hoverCursors()
@@ -287,7 +313,8 @@ private slots:
         target.m_choices[ptAlignment] = QStringList{"Left", "Center", "Right"};
 
         const PropertyValues values = FacetraGraphicsItem::CollectPasteValues(target, source);
-        const PropertyValues expected{{ptWidth, 70}, {ptHeight, 30},
+        const PropertyValues expected{{ptWidth, 70},
+                                      {ptHeight, 30},
                                       {ptAlignment, QStringLiteral("Right")},
                                       {ptGreenLow, 50.0f}};
         QCOMPARE(values, expected);
@@ -334,8 +361,8 @@ private slots:
         QTest::addColumn<bool>("frame");
         const QColor grey(Qt::gray);
         QTest::newRow("inside") << QPoint(20, 20) << false << QColor(Qt::white) << false << false;
-        QTest::newRow("on the page edges") << QPoint(160, 80) << false << QColor(Qt::white) << false
-                                           << false;
+        QTest::newRow("on the page edges")
+            << QPoint(160, 80) << false << QColor(Qt::white) << false << false;
         QTest::newRow("across") << QPoint(170, 20) << false << grey << true << false;
         QTest::newRow("across, selected") << QPoint(170, 20) << true << grey << false << true;
         QTest::newRow("outside") << QPoint(250, 20) << false << QColor(Qt::black) << true << false;
@@ -361,10 +388,10 @@ private slots:
         QCOMPARE(pItem->IsInsidePage(), state == QColor(Qt::white));
         // The item's picture was redrawn in its state colour.
         const QPoint inner = position + QPoint(10, 10);
-        const QColor expected = veil ? QColor(qRound(0.7 * state.red() + 0.3 * 255),
-                                              qRound(0.7 * state.green()),
-                                              qRound(0.7 * state.blue()))
-                                     : state;
+        const QColor expected =
+            veil ? QColor(qRound(0.7 * state.red() + 0.3 * 255), qRound(0.7 * state.green()),
+                          qRound(0.7 * state.blue()))
+                 : state;
         const QColor pixel = PixelAt(image, inner);
         QVERIFY2(qAbs(pixel.red() - expected.red()) <= 1 &&
                      qAbs(pixel.green() - expected.green()) <= 1 &&
@@ -558,10 +585,51 @@ private slots:
         QCOMPARE(updateSpy.count(), 1);
     }
 
-    void nothingLeaks()
+    void intermediateBases()
     {
-        QCOMPARE(TestItem::s_nAlive, 0);
+        testsupport::TestScale scale;
+        QCOMPARE(scale.type(), int(ItemTypeScale));
+        QCOMPARE(scale.GetKind(), int(ekScale));
+        QCOMPARE(scale.zValue(), 3.0);
+        QVERIFY(!(scale.flags() & QGraphicsItem::ItemIsMovable));
+        QVERIFY(scale.flags() & QGraphicsItem::ItemIsSelectable);
+        QCOMPARE(scale.shapeMode(), QGraphicsPixmapItem::MaskShape);
+        QVERIFY(!scale.IsGroupable());
+        QVERIFY(!scale.IsDeletable());
+        // Always counted as inside, even off any page.
+        QVERIFY(scale.IsInsidePage());
+
+        TestBackground background;
+        QCOMPARE(background.type(), int(ItemTypeElement));
+        QCOMPARE(background.zValue(), 0.0);
+        QVERIFY(background.acceptHoverEvents());
+        QVERIFY(background.flags() & QGraphicsItem::ItemIsMovable);
+        QVERIFY(background.GetChoices(ptWidth).isEmpty());
+        QVERIFY(background.GetWarnings().isEmpty());
+        QVERIFY(background.IsGroupable() && background.IsDeletable());
     }
+
+    // Released members get their own flags back: z value 0 for a background.
+    void releasedMembersRestoreTheirFlags()
+    {
+        QUndoStack stack;
+        FacetraScene scene(PageSize, &stack);
+        auto* pBackground = new TestBackground;
+        auto* pItem = new TestItem(Sizes::Both);
+        scene.addItem(pBackground);
+        scene.addItem(pItem);
+        FacetraGroupItem* pGroup = scene.CreateGroup({pBackground, pItem});
+        QVERIFY(pGroup->QGraphicsItemGroup::isSelected());
+        QVERIFY(!pBackground->acceptHoverEvents());
+        QVERIFY(!(pItem->flags() & QGraphicsItem::ItemIsSelectable));
+        scene.Ungroup(pGroup);
+        QCOMPARE(pBackground->zValue(), 0.0);
+        QVERIFY(pBackground->acceptHoverEvents());
+        QVERIFY(pItem->flags() & QGraphicsItem::ItemIsSelectable);
+        QVERIFY(pItem->isSelected() && pBackground->isSelected());
+    }
+
+    void nothingLeaks() { QCOMPARE(TestItem::s_nAlive, 0); }
 };
 
 FACETRA_TEST_MAIN(TestSceneItems)

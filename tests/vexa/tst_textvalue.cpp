@@ -1,11 +1,13 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QUndoStack>
 #include <memory>
 
 #include "engine/elementpainter.h"
 #include "model/elementvocabulary.h"
 #include "parameter/units.h"
+#include "scene/facetrascene.h"
 #include "support/testenvironment.h"
 #include "vexa/text.h"
 #include "vexa/throttlevalue.h"
@@ -26,6 +28,27 @@ const ElementVocabulary* Vocabulary()
 QImage ImageOf(const gui::FacetraGraphicsItem& item)
 {
     return item.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The colour of every fully covered pixel (alpha 240), or an invalid colour
+// when they differ. Partly covered pixels are left out: the premultiplied
+// pixmap rounds their colour.
+QColor InkColor(const QImage& image)
+{
+    QColor ink;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() != 240)
+                continue;
+            if (ink.isValid() && ink.rgb() != c.rgb())
+                return QColor();
+            ink = QColor(c.rgb());
+        }
+    }
+    return ink;
 }
 
 // Columns that hold at least one drawn pixel.
@@ -306,6 +329,39 @@ private slots:
         QVERIFY(drawn > 0);
     }
 
+    // Painting on the page gives the texts the item's state colour: white
+    // inside the page, grey across its border, black outside.
+    void stateColourOnThePage_data()
+    {
+        QTest::addColumn<QPointF>("position");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("inside") << QPointF(10, 10) << QColor(Qt::white);
+        QTest::newRow("across") << QPointF(470, 100) << gui::FacetraGraphicsItem::AcrossColor;
+        QTest::newRow("outside") << QPointF(-200, -200) << QColor(Qt::black);
+    }
+    void stateColourOnThePage()
+    {
+        QFETCH(QPointF, position);
+        QFETCH(QColor, ink);
+        QUndoStack stack;
+        gui::FacetraScene scene(QSize(480, 272), &stack);
+        auto* text = new Text(Vocabulary(), &m_units);
+        auto* value = new Value(Vocabulary(), &m_units);
+        for (Base* element : {static_cast<Base*>(text), static_cast<Base*>(value)})
+        {
+            element->Redraw();
+            scene.addItem(element);
+            element->setPos(position);
+        }
+        QImage target(800, 600, QImage::Format_ARGB32_Premultiplied);
+        target.fill(0);
+        QPainter painter(&target);
+        scene.render(&painter, QRectF(), QRectF(-300, -300, 800, 600));
+        painter.end();
+        QCOMPARE(InkColor(ImageOf(*text)).rgb(), ink.rgb());
+        QCOMPARE(InkColor(ImageOf(*value)).rgb(), ink.rgb());
+    }
+
     // Set FACETRA_PICTURE_DIR to look at enlarged pictures of the elements.
     void savePictures()
     {
@@ -343,6 +399,44 @@ private slots:
         throttle->SetProperty(ptLabelSize, "Tiny");
         throttle->Redraw();
         save(*throttle, "throttle-tiny");
+
+        // A page with right-aligned and centred values, one element across the
+        // border and one outside, as the scene paints them.
+        QUndoStack stack;
+        gui::FacetraScene scene(QSize(480, 272), &stack);
+        auto place = [&](Base* element, QPointF position)
+        {
+            element->Redraw();
+            scene.addItem(element);
+            element->setPos(position);
+        };
+        auto* label = new Text(Vocabulary(), &m_units);
+        label->SetProperty(ptLabel, "Oil temp.");
+        place(label, {20, 20});
+        auto* right = new Value(Vocabulary(), &m_units);
+        right->SetProperty(ptFunction, "Oil temp.");
+        right->SetProperty(ptAlignment, "Right");
+        right->SetProperty(ptLabelSize, "Large");
+        place(right, {150, 60});
+        auto* centred = new Value(Vocabulary(), &m_units);
+        centred->SetProperty(ptFunction, "Altitude");
+        centred->SetProperty(ptTestValue, 1235.0f);
+        centred->SetProperty(ptAlignment, "Center");
+        place(centred, {250, 20});
+        place(new Time(Vocabulary(), &m_units), {250, 100});
+        auto* across = new Text(Vocabulary(), &m_units);
+        across->SetProperty(ptLabel, "Across");
+        place(across, {440, 200});
+        auto* outside = new Value(Vocabulary(), &m_units);
+        place(outside, {500, 240});
+        QImage page(600, 300, QImage::Format_ARGB32);
+        page.fill(QColor(32, 32, 48));
+        QPainter painter(&page);
+        scene.render(&painter, QRectF(), QRectF(-10, -10, 600, 300));
+        painter.setPen(Qt::darkCyan);
+        painter.drawRect(10, 10, 479, 271);
+        painter.end();
+        QVERIFY(page.scaled(page.size() * 2).save(dir + "/page.png"));
     }
 };
 

@@ -3,7 +3,7 @@
 // the Debian package fonts-dejavu-core. Unit codes are drawn as small unit pictures.
 //
 // Usage: fontgen <source dir> [<picture dir>]   (run through tools/generate-fonts)
-// With a picture dir it also saves an enlarged sheet of every element font as PNG.
+// With a picture dir it also saves an enlarged sheet of every font as PNG.
 // The output depends only on the font file and the renderer, so it regenerates byte for byte.
 
 #include "engine/elementfont.h"
@@ -13,11 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGlyphRun>
-#include <QRawFont>
-#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -43,17 +43,39 @@ struct UnitPicture
 const std::map<int, UnitPicture>& UnitPictures()
 {
     static const std::map<int, UnitPicture> pictures = {
-        {1, {QString::fromUtf8("\u00B0"), {}}},   // degree ring
-        {2, {QString::fromUtf8("\u00B0"), {}}},   // deg
-        {3, {"kts", {}}},    {4, {"m", "s"}},     {5, {"km", "h"}},     {6, {"ft", "min"}},
-        {7, {"mph", {}}},    {8, {"m", {}}},      {9, {"km", {}}},      {11, {"NM", {}}},
-        {12, {"psi", {}}},   {13, {"L", {}}},     {14, {"bar", {}}},    {15, {"mi", {}}},
-        {16, {"ft", {}}},    {17, {"kg", {}}},    {18, {"inHg", {}}},   {19, {"hPa", {}}},
-        {20, {"lb", {}}},    {21, {"rpm", {}}},   {22, {"h", {}}},      {23, {"min", {}}},
-        {24, {"s", {}}},     {25, {"K", {}}},
-        {26, {QString::fromUtf8("\u00B0C"), {}}}, {27, {QString::fromUtf8("\u00B0F"), {}}},
-        {28, {"kW", {}}},    {29, {"gal", "h"}},  {30, {"L", "h"}},     {31, {"A", {}}},
-        {34, {"V", {}}},     {36, {"gal", {}}},   {37, {"%", {}}},
+        {1, {QString::fromUtf8("\u00B0"), {}}}, // degree ring
+        {2, {QString::fromUtf8("\u00B0"), {}}}, // deg
+        {3, {"kts", {}}},
+        {4, {"m", "s"}},
+        {5, {"km", "h"}},
+        {6, {"ft", "min"}},
+        {7, {"mph", {}}},
+        {8, {"m", {}}},
+        {9, {"km", {}}},
+        {11, {"NM", {}}},
+        {12, {"psi", {}}},
+        {13, {"L", {}}},
+        {14, {"bar", {}}},
+        {15, {"mi", {}}},
+        {16, {"ft", {}}},
+        {17, {"kg", {}}},
+        {18, {"inHg", {}}},
+        {19, {"hPa", {}}},
+        {20, {"lb", {}}},
+        {21, {"rpm", {}}},
+        {22, {"h", {}}},
+        {23, {"min", {}}},
+        {24, {"s", {}}},
+        {25, {"K", {}}},
+        {26, {QString::fromUtf8("\u00B0C"), {}}},
+        {27, {QString::fromUtf8("\u00B0F"), {}}},
+        {28, {"kW", {}}},
+        {29, {"gal", "h"}},
+        {30, {"L", "h"}},
+        {31, {"A", {}}},
+        {34, {"V", {}}},
+        {36, {"gal", {}}},
+        {37, {"%", {}}},
     };
     return pictures;
 }
@@ -79,10 +101,12 @@ public:
     int Ascent() const { return int(std::ceil(Raw(m_iPixelSize).ascent())); }
     int Descent() const { return int(std::ceil(Raw(m_iPixelSize).descent())); }
 
-    Rendered Character(int iCode) const
+    // Unit pictures take the codes below 32; the element fonts also draw the unit codes
+    // 34 (V), 36 (gal) and 37 (%) as pictures, where the instrument fonts keep ASCII.
+    Rendered Character(int iCode, bool bUnitCodesAbove31) const
     {
         const auto it = UnitPictures().find(iCode);
-        if (it != UnitPictures().end())
+        if (it != UnitPictures().end() && (iCode < 32 || bUnitCodesAbove31))
             return Unit(it->second);
         const QString qsText = QString(QChar(iCode));
         return DrawParts({{qsText, m_iPixelSize, 0, 0}}, {}, Advance(qsText, m_iPixelSize));
@@ -238,8 +262,8 @@ std::vector<int> ElementCodes(bool bDigitsOnly)
     {
         if (bDigitsOnly)
         {
-            const bool bKept = (c <= 31 && c != 10) || (c >= 34 && c <= 37) || c == 45 ||
-                               c == 46 || (c >= 48 && c <= 58);
+            const bool bKept = (c <= 31 && c != 10) || (c >= 34 && c <= 37) || c == 45 || c == 46 ||
+                               (c >= 48 && c <= 58);
             if (bKept)
                 codes.push_back(c);
             continue;
@@ -256,8 +280,7 @@ std::vector<int> InstrumentCodes()
     for (int c = 1; c <= 255; ++c)
     {
         const bool bKept = (c >= 1 && c <= 4) || c == 8 || c == 9 || c == 11 || c == 12 ||
-                           (c >= 14 && c <= 22) || (c >= 24 && c <= 126) ||
-                           (c >= 176 && c <= 181);
+                           (c >= 14 && c <= 22) || (c >= 24 && c <= 126) || (c >= 176 && c <= 181);
         if (bKept)
             codes.push_back(c);
     }
@@ -412,15 +435,14 @@ QImage ElementSheet(const std::vector<ElementGlyphData>& rGlyphs, int iHeight, i
             const int iCol = int(k % std::size_t(glyph.Width()));
             const int iRow = int(k / std::size_t(glyph.Width()));
             const int iGrey = 255 - pixels[k] * 17;
-            painter.fillRect(iX0 + iCol * iScale, iY0 + (iFirstRow + iRow) * iScale, iScale,
-                             iScale, QColor(iGrey, iGrey, iGrey));
+            painter.fillRect(iX0 + iCol * iScale, iY0 + (iFirstRow + iRow) * iScale, iScale, iScale,
+                             QColor(iGrey, iGrey, iGrey));
         }
     }
     return sheet;
 }
 
-bool GenerateElementFonts(const QString& rqsSourceDir,
-                          const QString& rqsPictureDir)
+bool GenerateElementFonts(const QString& rqsSourceDir, const QString& rqsPictureDir)
 {
     const std::vector<ElementFontSpec> specs = {
         {"Tiny", gui::terva::efTiny, 14, 12, false},
@@ -436,7 +458,8 @@ bool GenerateElementFonts(const QString& rqsSourceDir,
         const int iBaseline = rSpec.iHeight - renderer.Descent();
         std::vector<ElementGlyphData> glyphs;
         for (const int iCode : ElementCodes(rSpec.bDigitsOnly))
-            glyphs.push_back(MakeElementGlyph(iCode, renderer.Character(iCode), rSpec.iHeight, iBaseline));
+            glyphs.push_back(
+                MakeElementGlyph(iCode, renderer.Character(iCode, true), rSpec.iHeight, iBaseline));
         const QString qsSource =
             rqsSourceDir + "/src/engine/elementfont" + QString(rSpec.pcName).toLower() + ".cpp";
         if (!WriteElementFontSource(qsSource, rSpec, glyphs))
@@ -459,42 +482,125 @@ struct InstrumentFontSpec
     int iHeight;
     int iAscent;
     int iDescent;
-    int iPixelSize;
 };
 
-bool GenerateInstrumentFonts(const QString& rqsSourceDir)
+struct InstrumentFont
+{
+    gui::terva::Font font;
+    int iMaxTop = 0;   // highest glyph top above the baseline
+    int iMaxBelow = 0; // lowest glyph row below the baseline
+};
+
+InstrumentFont BuildInstrumentFont(const InstrumentFontSpec& rSpec, int iPixelSize)
+{
+    const Renderer renderer(iPixelSize);
+    InstrumentFont result;
+    gui::terva::Font& rFont = result.font;
+    rFont.Height = std::uint8_t(rSpec.iHeight);
+    rFont.Ascent = std::uint8_t(rSpec.iAscent);
+    rFont.Descent = std::int8_t(rSpec.iDescent);
+    rFont.SetGlyphSlots(256);
+    for (const int iCode : InstrumentCodes())
+    {
+        const Rendered rendered = renderer.Character(iCode, false);
+        auto pGlyph = std::make_unique<gui::terva::Glyph>();
+        pGlyph->Advance = std::uint8_t(std::max(1, rendered.iAdvance));
+        if (!rendered.coverage.empty())
+        {
+            // The top is counted up from the baseline and cannot be negative: a glyph
+            // wholly below the baseline ("_") gets blank rows down from the baseline.
+            const int iPadRows = std::max(0, rendered.iTop);
+            pGlyph->Top = std::uint8_t(std::max(0, -rendered.iTop));
+            pGlyph->XOffset = std::int8_t(rendered.iLeft);
+            pGlyph->Width = std::uint8_t(rendered.iWidth);
+            pGlyph->Height = std::uint8_t(rendered.iHeight + iPadRows);
+            pGlyph->Bitmap.assign(std::size_t(iPadRows) * rendered.iWidth, 0);
+            pGlyph->Bitmap.insert(pGlyph->Bitmap.end(), rendered.coverage.begin(),
+                                  rendered.coverage.end());
+            result.iMaxTop = std::max(result.iMaxTop, int(pGlyph->Top));
+            result.iMaxBelow = std::max(result.iMaxBelow, int(pGlyph->Height) - int(pGlyph->Top));
+        }
+        rFont.SetGlyph(iCode, std::move(pGlyph));
+    }
+    return result;
+}
+
+// An enlarged sheet of every glyph of an instrument font, placed by its x offset and top on
+// the baseline (red); a grey cell shows each advance over ascent and descent.
+QImage InstrumentSheet(const gui::terva::Font& rFont)
+{
+    const int iScale = rFont.Height < 20 ? 6 : 4;
+    const int iLineWidth = 1560 / iScale;
+    const int iGap = 3;
+    const int iLine = rFont.Ascent + rFont.Descent;
+    std::vector<std::pair<int, QPoint>> placed;
+    int iX = 0;
+    int iY = 0;
+    for (int c = 0; c < rFont.GlyphSlots(); ++c)
+    {
+        const gui::terva::Glyph* pGlyph = rFont.GlyphAt(c);
+        if (pGlyph == nullptr)
+            continue;
+        const int iExtent = std::max(int(pGlyph->Advance), pGlyph->XOffset + pGlyph->Width);
+        if (iX > 0 && iX + iExtent + 2 > iLineWidth)
+        {
+            iX = 0;
+            iY += iLine + iGap;
+        }
+        placed.emplace_back(c, QPoint(iX + 2, iY));
+        iX += iExtent + 2 + iGap;
+    }
+    QImage sheet(iLineWidth * iScale, (iY + iLine + iGap) * iScale, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (const auto& [iCode, origin] : placed)
+    {
+        const gui::terva::Glyph& rGlyph = *rFont.GlyphAt(iCode);
+        const int iX0 = origin.x() * iScale;
+        const int iY0 = origin.y() * iScale;
+        painter.fillRect(iX0, iY0, rGlyph.Advance * iScale, iLine * iScale, QColor(225, 225, 240));
+        painter.fillRect(iX0, iY0 + rFont.Ascent * iScale, rGlyph.Advance * iScale, 1, Qt::red);
+        for (int y = 0; y < rGlyph.Height; ++y)
+        {
+            for (int x = 0; x < rGlyph.Width; ++x)
+            {
+                const int iCoverage = rGlyph.Coverage(x, y);
+                if (iCoverage == 0)
+                    continue;
+                const int iGrey = 255 - iCoverage;
+                painter.fillRect(iX0 + (rGlyph.XOffset + x) * iScale,
+                                 iY0 + (rFont.Ascent - rGlyph.Top + y) * iScale, iScale, iScale,
+                                 QColor(iGrey, iGrey, iGrey));
+            }
+        }
+    }
+    return sheet;
+}
+
+bool GenerateInstrumentFonts(const QString& rqsSourceDir, const QString& rqsPictureDir)
 {
     const std::vector<InstrumentFontSpec> specs = {
-        {"LX12", 12, 10, 3, 11}, {"LX14", 14, 11, 3, 12}, {"LX17", 17, 13, 4, 14},
-        {"LX22", 22, 17, 5, 18}, {"LX28", 29, 22, 6, 24}, {"LX34", 35, 26, 7, 28},
+        {"LX12", 12, 10, 3}, {"LX14", 14, 11, 3}, {"LX17", 17, 13, 4},
+        {"LX22", 22, 17, 5}, {"LX28", 29, 22, 6}, {"LX34", 35, 26, 7},
     };
     for (const InstrumentFontSpec& rSpec : specs)
     {
-        const Renderer renderer(rSpec.iPixelSize);
-        gui::terva::Font font;
-        font.Height = std::uint8_t(rSpec.iHeight);
-        font.Ascent = std::uint8_t(rSpec.iAscent);
-        font.Descent = std::int8_t(rSpec.iDescent);
-        font.SetGlyphSlots(256);
-        for (const int iCode : InstrumentCodes())
-        {
-            const Rendered rendered = renderer.Character(iCode == ' ' ? ' ' : iCode);
-            auto pGlyph = std::make_unique<gui::terva::Glyph>();
-            pGlyph->Advance = std::uint8_t(std::max(1, rendered.iAdvance));
-            if (!rendered.coverage.empty())
-            {
-                pGlyph->Top = std::uint8_t(-rendered.iTop);
-                pGlyph->XOffset = std::int8_t(rendered.iLeft);
-                pGlyph->Width = std::uint8_t(rendered.iWidth);
-                pGlyph->Height = std::uint8_t(rendered.iHeight);
-                pGlyph->Bitmap = rendered.coverage;
-            }
-            font.SetGlyph(iCode, std::move(pGlyph));
-        }
+        // The largest size whose glyphs all stay within the ascent and the descent.
+        int iPixelSize = rSpec.iAscent + rSpec.iDescent;
+        InstrumentFont built = BuildInstrumentFont(rSpec, iPixelSize);
+        while (iPixelSize > 6 &&
+               (built.iMaxTop > rSpec.iAscent || built.iMaxBelow > rSpec.iDescent))
+            built = BuildInstrumentFont(rSpec, --iPixelSize);
+
         const QString qsPath = rqsSourceDir + "/src/resources/fonts/" + rSpec.pcName;
-        if (!font.WriteFontFile(qsPath))
+        if (!built.font.WriteFontFile(qsPath))
             return false;
-        std::printf("%s: %d glyphs\n", rSpec.pcName, font.GlyphCount());
+        if (!rqsPictureDir.isEmpty())
+            InstrumentSheet(built.font).save(rqsPictureDir + "/" + rSpec.pcName + ".png");
+        std::printf("%s: %d glyphs, pixel size %d, highest top %d, lowest row %d below the "
+                    "baseline\n",
+                    rSpec.pcName, built.font.GlyphCount(), iPixelSize, built.iMaxTop,
+                    built.iMaxBelow);
     }
     return true;
 }
@@ -520,5 +626,5 @@ int main(int argc, char** argv)
     QDir().mkpath(qsSourceDir + "/src/resources/fonts");
     if (!GenerateElementFonts(qsSourceDir, qsPictureDir))
         return 1;
-    return GenerateInstrumentFonts(qsSourceDir) ? 0 : 1;
+    return GenerateInstrumentFonts(qsSourceDir, qsPictureDir) ? 0 : 1;
 }
