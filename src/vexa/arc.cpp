@@ -1,5 +1,6 @@
 #include "vexa/arc.h"
 #include "parameter/elementfunctions.h"
+#include "vexa/gaugepainter.h"
 
 namespace gui::vexa
 {
@@ -31,8 +32,9 @@ QStringList Arc::GetWarnings() const
 
 void Arc::Redraw()
 {
-    // Until its own picture is drawn the arc shows its outline at its size.
-    SetOutlinePicture(134, 130);
+    const float fPosition = BandPosition(FloatProperty(ptTestValue), 0.082f, 0.182f);
+    setPixmap(GaugePainter::ArcPicture(LabelBytes(), ValueText(), LowEndId(), HighEndId(),
+                                       fPosition, GetStateColor()));
 }
 
 } // namespace gui::vexa

@@ -1,4 +1,5 @@
 #include "vexa/box.h"
+#include "vexa/gaugepainter.h"
 
 namespace gui::vexa
 {
@@ -23,8 +24,8 @@ QStringList Box::GetWarnings() const
 
 void Box::Redraw()
 {
-    // Until its own picture is drawn the box shows its outline at its size.
-    SetOutlinePicture(99, 62);
+    // Always white on black in a grey frame: the box does not follow the colour state.
+    setPixmap(GaugePainter::BoxPicture(LabelBytes(), ValueText()));
 }
 
 } // namespace gui::vexa

@@ -1,4 +1,5 @@
 #include "vexa/carburetorbar.h"
+#include "vexa/gaugepainter.h"
 
 #include "model/elementvocabulary.h"
 #include "parameter/elementfunctions.h"
@@ -58,8 +59,7 @@ QStringList CarburetorBar::GetWarnings() const
 
 void CarburetorBar::Redraw()
 {
-    // Until its own picture is drawn the bar shows its outline at its size.
-    SetOutlinePicture(224, 33);
+    HorizontalBarCompound::Redraw();
 }
 
 } // namespace gui::vexa

@@ -1,5 +1,6 @@
 #include "vexa/compactbar.h"
 #include "parameter/elementfunctions.h"
+#include "vexa/gaugepainter.h"
 
 namespace gui::vexa
 {
@@ -30,8 +31,10 @@ QStringList CompactBar::GetWarnings() const
 
 void CompactBar::Redraw()
 {
-    // Until its own picture is drawn the bar shows its outline at its size.
-    SetOutlinePicture(224, 11 * GetProperty(ptCount).toInt() + 17);
+    const float fPosition = BandPosition(FloatProperty(ptTestValue), 0.1f, 0.25f);
+    setPixmap(GaugePainter::CompactBarPicture(GetProperty(ptCount).toInt(), LabelBytes(),
+                                              ValueText(), GaugePainter::Percent(fPosition),
+                                              LowEndId(), HighEndId(), GetStateColor()));
 }
 
 } // namespace gui::vexa

@@ -1,4 +1,5 @@
 #include "vexa/enginestatus.h"
+#include "vexa/gaugepainter.h"
 
 #include "model/elementvocabulary.h"
 
@@ -27,8 +28,7 @@ QStringList EngineStatus::GetWarnings() const
 
 void EngineStatus::Redraw()
 {
-    // Until its own picture is drawn the block shows its outline at its size.
-    SetOutlinePicture(100, 42);
+    setPixmap(GaugePainter::EngineStatusPicture(ChoiceId(ptEngineType), GetStateColor()));
 }
 
 } // namespace gui::vexa

@@ -38,8 +38,8 @@ void Frame::Redraw()
     painter.setBrush(Qt::NoBrush);
     // Pen strokes are centred on the outline, so the rectangle is inset by half the thickness
     // to keep the whole border inside the pixmap.
-    painter.drawRect(QRect(QPoint(t / 2, t / 2),
-                           QPoint(iWidth + t / 2 - t - 1, iHeight + t / 2 - t - 1)));
+    painter.drawRect(
+        QRect(QPoint(t / 2, t / 2), QPoint(iWidth + t / 2 - t - 1, iHeight + t / 2 - t - 1)));
     painter.end();
     setPixmap(pixmap);
 }

@@ -1,5 +1,6 @@
 #include "vexa/fuelbar.h"
 #include "parameter/elementfunctions.h"
+#include "vexa/gaugepainter.h"
 
 namespace gui::vexa
 {
@@ -38,8 +39,10 @@ QStringList FuelBar::GetWarnings() const
 
 void FuelBar::Redraw()
 {
-    // Until its own picture is drawn the tube shows its outline at its size.
-    SetOutlinePicture(27, 117);
+    const float fCapacity = FloatProperty(ptCapacity);
+    const int iPercent = GaugePainter::FuelPercent(FloatProperty(ptTestValue), fCapacity);
+    setPixmap(GaugePainter::FuelBarPicture(iPercent, FloatProperty(ptYellowLow),
+                                           FloatProperty(ptGreenLow), fCapacity, GetStateColor()));
 }
 
 } // namespace gui::vexa

@@ -56,8 +56,7 @@ int GaugePainter::Percent(float position)
     return int(100.0f * position);
 }
 
-void GaugePainter::DrawBands(QPainter& painter, int x, int y, int w, int h, int lowEnd,
-                             int highEnd)
+void GaugePainter::DrawBands(QPainter& painter, int x, int y, int w, int h, int lowEnd, int highEnd)
 {
     const BandFractions f = Fractions(w);
     ElementPainter::FillRect(painter, x, y, w, h, Green);
@@ -174,7 +173,8 @@ void GaugePainter::DrawTube(QPainter& painter, int x, int y, int w, int h, int p
     // A limit beyond the capacity lies above the fill level and one below zero under the
     // column, so the ratio is kept within 0 to 1 without changing the picture; this also
     // keeps absurd limits and a zero capacity from overflowing.
-    auto level = [&](float limit) {
+    auto level = [&](float limit)
+    {
         const float ratio = capacity > 0.0f ? limit / capacity : 0.0f;
         const float kept = std::isnan(ratio) ? 0.0f : std::clamp(ratio, 0.0f, 1.0f);
         return int(float(bottom) - kept * float(scale));
@@ -192,7 +192,8 @@ void GaugePainter::DrawTube(QPainter& painter, int x, int y, int w, int h, int p
     // The column from the fill level down: red at the bottom, yellow above it, green above
     // that; each part ends where the one below it begins, and none reaches into the bulb.
     int floor = bottom - 8;
-    auto fillPart = [&](int top, quint32 color) {
+    auto fillPart = [&](int top, quint32 color)
+    {
         if (top >= floor)
         {
             return;
@@ -216,8 +217,7 @@ void GaugePainter::DrawTube(QPainter& painter, int x, int y, int w, int h, int p
                                  ElementPainter::quLowerLeft, outline);
     ElementPainter::DrawQuadrant(painter, x + half, bottom - 9, half, 8,
                                  ElementPainter::quLowerRight, outline);
-    ElementPainter::DrawTriangle(painter, x + w + 3, fillLevel, 7, ElementPainter::diLeft,
-                                 outline);
+    ElementPainter::DrawTriangle(painter, x + w + 3, fillLevel, 7, ElementPainter::diLeft, outline);
 }
 
 float GaugePainter::SliderFraction(float value, int canId, bool horizontal)
@@ -246,7 +246,8 @@ int GaugePainter::SliderKnob(float fraction)
 void GaugePainter::DrawSlider(QPainter& painter, int knob, bool horizontal)
 {
     // The vertical picture; the horizontal one exchanges x and y.
-    auto fill = [&](int x, int y, int w, int h, quint32 color) {
+    auto fill = [&](int x, int y, int w, int h, quint32 color)
+    {
         if (horizontal)
         {
             ElementPainter::FillRect(painter, y, x, h, w, color);
@@ -256,7 +257,8 @@ void GaugePainter::DrawSlider(QPainter& painter, int knob, bool horizontal)
             ElementPainter::FillRect(painter, x, y, w, h, color);
         }
     };
-    auto tick = [&](int row, int from, int to) {
+    auto tick = [&](int row, int from, int to)
+    {
         if (horizontal)
         {
             ElementPainter::DrawVLine(painter, row, from, to);
@@ -317,8 +319,8 @@ void GaugePainter::DrawArc(QPainter& painter, const QByteArray& label, const QBy
     const Picture565 high = ElementPictures::ArcHalf(highEnd);
     ElementPainter::DrawPicture565(painter, 0, ArcDialTop, low.width, low.height, low.data,
                                    low.size);
-    ElementPainter::DrawPicture565Mirrored(painter, ArcCentreX, ArcDialTop, high.width,
-                                           high.height, high.data, high.size);
+    ElementPainter::DrawPicture565Mirrored(painter, ArcCentreX, ArcDialTop, high.width, high.height,
+                                           high.data, high.size);
 
     painter.setPen(QPen(color, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawLine(QPoint(ArcCentreX, ArcCentreY), ArcNeedleTip(position));
@@ -329,8 +331,7 @@ void GaugePainter::DrawArc(QPainter& painter, const QByteArray& label, const QBy
 void GaugePainter::DrawEngineStatus(QPainter& painter, int engineType, const QColor& color)
 {
     const bool ulPower = engineType == EngineUlPower;
-    DrawText(painter, 38, 4, ulPower ? "Ign." : "Lane", FontTiny, color,
-             ElementPainter::alRight);
+    DrawText(painter, 38, 4, ulPower ? "Ign." : "Lane", FontTiny, color, ElementPainter::alRight);
     const Picture565 on = ElementPictures::StatusLightOn();
     const Picture565 off = ElementPictures::StatusLightOff();
     ElementPainter::DrawPicture565(painter, 45, 0, on.width, on.height, on.data, on.size);
@@ -371,9 +372,8 @@ QPixmap GaugePainter::CompoundBarPicture(const QByteArray& label, const QByteArr
     return pixmap;
 }
 
-QPixmap GaugePainter::CompactBarPicture(int count, const QByteArray& label,
-                                        const QByteArray& value, int p, int lowEnd, int highEnd,
-                                        const QColor& color)
+QPixmap GaugePainter::CompactBarPicture(int count, const QByteArray& label, const QByteArray& value,
+                                        int p, int lowEnd, int highEnd, const QColor& color)
 {
     // Rows for 2 to 12 cylinders; anything else read from a damaged file is kept in range.
     count = std::clamp(count, 2, 12);

@@ -59,8 +59,8 @@ public:
     static void DrawBandBar(QPainter& painter, int x, int y, int w, int h, int p, int lowEnd,
                             int highEnd);
     // The same without the carburetor layout.
-    static void DrawCompactBandBar(QPainter& painter, int x, int y, int w, int h, int p,
-                                   int lowEnd, int highEnd);
+    static void DrawCompactBandBar(QPainter& painter, int x, int y, int w, int h, int p, int lowEnd,
+                                   int highEnd);
     // Vertical band bar, low end at the bottom.
     static void DrawVerticalBandBar(QPainter& painter, int x, int y, int w, int h, int p,
                                     int lowEnd, int highEnd);
@@ -126,8 +126,7 @@ public:
                           const QColor& color, int alignment);
 
 private:
-    static void DrawBands(QPainter& painter, int x, int y, int w, int h, int lowEnd,
-                          int highEnd);
+    static void DrawBands(QPainter& painter, int x, int y, int w, int h, int lowEnd, int highEnd);
     static void DrawMarker(QPainter& painter, int x, int y, int w, int h, int p);
 };
 

@@ -1,10 +1,20 @@
 #include "vexa/horizontalbar.h"
+#include "vexa/gaugepainter.h"
+#include "vexa/shapesize.h"
 
 #include "parameter/elementfunctions.h"
 #include <algorithm>
 
 namespace gui::vexa
 {
+
+namespace
+{
+
+// Shorter bars could not show their bands and marker apart.
+constexpr int MinimumBarLength = 50;
+
+} // namespace
 
 HorizontalBar::HorizontalBar(const ElementVocabulary* pVocabulary,
                              const parameter::GlobalUnits* pUnits, QGraphicsItem* pParent)
@@ -42,8 +52,10 @@ QStringList HorizontalBar::GetWarnings() const
 
 void HorizontalBar::Redraw()
 {
-    // Until its own picture is drawn the bar shows its outline at its size.
-    SetOutlinePicture(std::max(GetProperty(ptWidth).toInt(), 50), 16);
+    const int iWidth = ShapeSize::Apply(*this, ptWidth, MinimumBarLength);
+    const float fPosition = BandPosition(FloatProperty(ptTestValue), 0.1f, 0.25f);
+    setPixmap(GaugePainter::HorizontalBarPicture(iWidth, GaugePainter::Percent(fPosition),
+                                                 LowEndId(), HighEndId()));
 }
 
 } // namespace gui::vexa

@@ -1,5 +1,6 @@
 #include "vexa/horizontalbarcompound.h"
 #include "parameter/elementfunctions.h"
+#include "vexa/gaugepainter.h"
 
 namespace gui::vexa
 {
@@ -32,8 +33,21 @@ QStringList HorizontalBarCompound::GetWarnings() const
 
 void HorizontalBarCompound::Redraw()
 {
-    // Until its own picture is drawn the bar shows its outline at its size.
-    SetOutlinePicture(224, 33);
+    const float fValue = FloatProperty(ptTestValue);
+    const int iLowEnd = LowEndId();
+    // In the carburetor layout a value inside the yellow (icing) range shows yellow while
+    // the bar lies on the page. Only the value text takes the colour: the item's colour
+    // state stays what the page made it, so leaving the range restores the plain colour.
+    QColor valueColor = GetStateColor();
+    if (iLowEnd == eiCarburetor && GetStateColor() == InsideColor &&
+        fValue >= FloatProperty(ptYellowLow) && fValue <= FloatProperty(ptYellowHigh))
+    {
+        valueColor = QColor(Qt::yellow);
+    }
+    const float fPosition = BandPosition(fValue, 0.1f, 0.25f);
+    setPixmap(GaugePainter::CompoundBarPicture(LabelBytes(), ValueText(),
+                                               GaugePainter::Percent(fPosition), iLowEnd,
+                                               HighEndId(), GetStateColor(), valueColor));
 }
 
 } // namespace gui::vexa

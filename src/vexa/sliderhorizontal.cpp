@@ -1,4 +1,5 @@
 #include "vexa/sliderhorizontal.h"
+#include "vexa/gaugepainter.h"
 
 #include "scene/facetrascene.h"
 
@@ -30,8 +31,9 @@ QStringList SliderHorizontal::GetWarnings() const
 
 void SliderHorizontal::Redraw()
 {
-    // Until its own picture is drawn the slider shows its outline at its size.
-    SetOutlinePicture(113, 25);
+    const float fFraction =
+        GaugePainter::SliderFraction(FloatProperty(ptTestValue), GetFunctionIndex(), true);
+    setPixmap(GaugePainter::SliderPicture(GaugePainter::SliderKnob(fFraction), true));
 }
 
 } // namespace gui::vexa

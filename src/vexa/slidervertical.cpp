@@ -1,4 +1,5 @@
 #include "vexa/slidervertical.h"
+#include "vexa/gaugepainter.h"
 
 #include "parameter/elementfunctions.h"
 #include "scene/facetrascene.h"
@@ -40,8 +41,9 @@ QStringList SliderVertical::GetWarnings() const
 
 void SliderVertical::Redraw()
 {
-    // Until its own picture is drawn the slider shows its outline at its size.
-    SetOutlinePicture(25, 113);
+    const float fFraction =
+        GaugePainter::SliderFraction(FloatProperty(ptTestValue), GetFunctionIndex(), false);
+    setPixmap(GaugePainter::SliderPicture(GaugePainter::SliderKnob(fFraction), false));
 }
 
 } // namespace gui::vexa

@@ -1,5 +1,6 @@
 #include "vexa/throttlebox.h"
 #include "parameter/elementfunctions.h"
+#include "vexa/gaugepainter.h"
 
 namespace gui::vexa
 {
@@ -35,8 +36,7 @@ QStringList ThrottleBox::GetWarnings() const
 
 void ThrottleBox::Redraw()
 {
-    // Until its own picture is drawn the box shows its outline at its size.
-    SetOutlinePicture(99, 62);
+    Box::Redraw();
 }
 
 } // namespace gui::vexa

@@ -1,10 +1,20 @@
 #include "vexa/verticalbar.h"
+#include "vexa/gaugepainter.h"
+#include "vexa/shapesize.h"
 
 #include "parameter/elementfunctions.h"
 #include <algorithm>
 
 namespace gui::vexa
 {
+
+namespace
+{
+
+// Shorter bars could not show their bands and marker apart.
+constexpr int MinimumBarLength = 50;
+
+} // namespace
 
 VerticalBar::VerticalBar(const ElementVocabulary* pVocabulary, const parameter::GlobalUnits* pUnits,
                          QGraphicsItem* pParent)
@@ -42,8 +52,10 @@ QStringList VerticalBar::GetWarnings() const
 
 void VerticalBar::Redraw()
 {
-    // Until its own picture is drawn the bar shows its outline at its size.
-    SetOutlinePicture(16, std::max(GetProperty(ptHeight).toInt(), 50));
+    const int iHeight = ShapeSize::Apply(*this, ptHeight, MinimumBarLength);
+    const float fPosition = BandPosition(FloatProperty(ptTestValue), 0.1f, 0.25f);
+    setPixmap(GaugePainter::VerticalBarPicture(iHeight, GaugePainter::Percent(fPosition),
+                                               LowEndId(), HighEndId()));
 }
 
 } // namespace gui::vexa

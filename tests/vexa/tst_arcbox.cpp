@@ -66,8 +66,7 @@ private slots:
 
     void needleIsDrawnThreePixelsWide()
     {
-        const QImage up =
-            GaugePainter::ArcPicture("IAS", "90", 0, 0, 0.5f, Qt::white).toImage();
+        const QImage up = GaugePainter::ArcPicture("IAS", "90", 0, 0, 0.5f, Qt::white).toImage();
         QCOMPARE(up.size(), QSize(134, 130));
         // Below the dial band (rows 21 to 36 at the top).
         for (int y = 40; y <= 80; y += 10)
@@ -79,8 +78,7 @@ private slots:
             QCOMPARE(qAlpha(up.pixel(70, y)), 0);
         }
         // At the yellow low limit it lies almost flat to the left, just below the centre.
-        const QImage low =
-            GaugePainter::ArcPicture("IAS", "90", 0, 0, 0.082f, Qt::white).toImage();
+        const QImage low = GaugePainter::ArcPicture("IAS", "90", 0, 0, 0.082f, Qt::white).toImage();
         QCOMPARE(low.pixel(40, 85), kWhite);
         QCOMPARE(low.pixel(20, 86), kWhite);
         QCOMPARE(qAlpha(low.pixel(40, 80)), 0);
@@ -91,9 +89,9 @@ private slots:
     {
         QTest::addColumn<int>("lowEnd");
         QTest::addColumn<int>("highEnd");
-        QTest::addColumn<QRgb>("lowRed");   // 191 degrees
-        QTest::addColumn<QRgb>("highRed");  // -11 degrees
-        QTest::addColumn<QRgb>("highTop");  // 60 degrees
+        QTest::addColumn<QRgb>("lowRed");  // 191 degrees
+        QTest::addColumn<QRgb>("highRed"); // -11 degrees
+        QTest::addColumn<QRgb>("highTop"); // 60 degrees
         QTest::newRow("full both") << 0 << 0 << kRed << kRed << kGreen;
         QTest::newRow("green low, green-red high") << 4 << 2 << kGreen << kRed << kGreen;
         QTest::newRow("red-green low, green high") << 2 << 4 << kRed << kGreen << kGreen;
@@ -122,8 +120,8 @@ private slots:
 
     void arcTextsUseTheGivenColour()
     {
-        const QImage image = GaugePainter::ArcPicture("IAS", "90", 0, 0, 0.5f, QColor(128, 128, 128))
-                                 .toImage();
+        const QImage image =
+            GaugePainter::ArcPicture("IAS", "90", 0, 0, 0.5f, QColor(128, 128, 128)).toImage();
         int labelPixels = 0;
         int valuePixels = 0;
         for (int y = 0; y < 130; ++y)
@@ -216,10 +214,10 @@ private slots:
         QFETCH(QByteArray, second);
         const QImage image = GaugePainter::EngineStatusPicture(engineType, Qt::white).toImage();
         QCOMPARE(image.size(), QSize(100, 42));
-        const QImage texts = TextsAlone(
-            image.size(), {{38, 4, first, gui::ElementPainter::alRight},
-                           {38, 28, second, gui::ElementPainter::alRight},
-                           {45, 28, "OK", gui::ElementPainter::alLeft}});
+        const QImage texts =
+            TextsAlone(image.size(), {{38, 4, first, gui::ElementPainter::alRight},
+                                      {38, 28, second, gui::ElementPainter::alRight},
+                                      {45, 28, "OK", gui::ElementPainter::alLeft}});
         // Everything but the two lights is the captions and "OK".
         for (int y = 0; y < 42; ++y)
             for (int x = 0; x < 100; ++x)

@@ -76,12 +76,11 @@ private slots:
         QTest::addColumn<QList<int>>("values");
         QTest::newRow("line") << int(ekLine) << "line-hor"
                               << QList<int>{ptColor, ptWidth, ptThickness} << QList<int>{150, 5};
-        QTest::newRow("vertical line") << int(ekLineVertical) << "line-ver"
-                                       << QList<int>{ptColor, ptHeight, ptThickness}
-                                       << QList<int>{150, 5};
+        QTest::newRow("vertical line")
+            << int(ekLineVertical) << "line-ver" << QList<int>{ptColor, ptHeight, ptThickness}
+            << QList<int>{150, 5};
         QTest::newRow("rectangle") << int(ekRectangle) << "rectangle"
-                                   << QList<int>{ptColor, ptWidth, ptHeight}
-                                   << QList<int>{200, 70};
+                                   << QList<int>{ptColor, ptWidth, ptHeight} << QList<int>{200, 70};
         QTest::newRow("frame") << int(ekFrame) << "frame"
                                << QList<int>{ptColor, ptWidth, ptHeight, ptThickness}
                                << QList<int>{200, 70, 4};
@@ -152,25 +151,24 @@ private slots:
         QTest::addColumn<QSize>("painted");
         QTest::addColumn<int>("key2");
         QTest::addColumn<int>("stored2");
-        QTest::newRow("line thickness 0") << int(ekLine) << int(ptThickness) << 0 << QSize(150, 1)
-                                          << int(ptThickness) << 1;
-        QTest::newRow("line width 3") << int(ekLine) << int(ptWidth) << 3 << QSize(5, 5)
-                                      << int(ptWidth) << 5;
-        QTest::newRow("vertical line height -7") << int(ekLineVertical) << int(ptHeight) << -7
-                                                 << QSize(5, 5) << int(ptHeight) << 5;
+        QTest::newRow("line thickness 0")
+            << int(ekLine) << int(ptThickness) << 0 << QSize(150, 1) << int(ptThickness) << 1;
+        QTest::newRow("line width 3")
+            << int(ekLine) << int(ptWidth) << 3 << QSize(5, 5) << int(ptWidth) << 5;
+        QTest::newRow("vertical line height -7")
+            << int(ekLineVertical) << int(ptHeight) << -7 << QSize(5, 5) << int(ptHeight) << 5;
         QTest::newRow("vertical line thickness 0") << int(ekLineVertical) << int(ptThickness) << 0
                                                    << QSize(1, 150) << int(ptThickness) << 1;
-        QTest::newRow("rectangle width 4") << int(ekRectangle) << int(ptWidth) << 4
-                                           << QSize(5, 70) << int(ptWidth) << 5;
+        QTest::newRow("rectangle width 4")
+            << int(ekRectangle) << int(ptWidth) << 4 << QSize(5, 70) << int(ptWidth) << 5;
         QTest::newRow("frame thickness 10, width 15")
             << int(ekFrame) << int(ptThickness) << 10 << QSize(21, 70) << int(ptWidth) << 21;
         QTest::newRow("frame thickness 40, height 70")
             << int(ekFrame) << int(ptThickness) << 40 << QSize(200, 81) << int(ptHeight) << 81;
-        QTest::newRow("frame thickness 0") << int(ekFrame) << int(ptThickness) << 0
-                                           << QSize(200, 70) << int(ptThickness) << 1;
-        QTest::newRow("absurd frame thickness")
-            << int(ekFrame) << int(ptThickness) << 100000 << QSize(4095, 4095) << int(ptThickness)
-            << 2047;
+        QTest::newRow("frame thickness 0")
+            << int(ekFrame) << int(ptThickness) << 0 << QSize(200, 70) << int(ptThickness) << 1;
+        QTest::newRow("absurd frame thickness") << int(ekFrame) << int(ptThickness) << 100000
+                                                << QSize(4095, 4095) << int(ptThickness) << 2047;
         QTest::newRow("absurd width from a damaged file")
             << int(ekRectangle) << int(ptWidth) << 2000000000 << QSize(4096, 70) << int(ptWidth)
             << 4096;

@@ -24,16 +24,20 @@ QString Letters(const QImage& image, int row)
     for (int x = 0; x < image.width(); ++x)
     {
         const QRgb c = image.pixel(x, row);
-        letters += c == kRed ? 'R' : c == kYellow ? 'Y' : c == kGreen ? 'G' : c == kGrey ? 'M'
-                 : qAlpha(c) == 0 ? '.' : '?';
+        letters += c == kRed        ? 'R'
+                   : c == kYellow   ? 'Y'
+                   : c == kGreen    ? 'G'
+                   : c == kGrey     ? 'M'
+                   : qAlpha(c) == 0 ? '.'
+                                    : '?';
     }
     return letters;
 }
 
 QString Column(const QImage& image, int column)
 {
-    return Letters(image.copy(column, 0, 1, image.height()).transformed(QTransform(0, 1, 1, 0, 0, 0)),
-                   0);
+    return Letters(
+        image.copy(column, 0, 1, image.height()).transformed(QTransform(0, 1, 1, 0, 0, 0)), 0);
 }
 
 // Expected letters from (letter, count) runs.
@@ -71,8 +75,7 @@ private slots:
         QTest::newRow("full") << 100 << 0 << 0
                               << Runs({{'R', 10}, {'Y', 15}, {'G', 51}, {'Y', 15}, {'R', 9}});
         QTest::newRow("green both ends") << 100 << 4 << 4 << Runs({{'G', 100}});
-        QTest::newRow("yellow ends") << 100 << 1 << 1
-                                     << Runs({{'Y', 25}, {'G', 50}, {'Y', 25}});
+        QTest::newRow("yellow ends") << 100 << 1 << 1 << Runs({{'Y', 25}, {'G', 50}, {'Y', 25}});
         QTest::newRow("red ends") << 100 << 2 << 2 << Runs({{'R', 10}, {'G', 80}, {'R', 10}});
         QTest::newRow("red low, yellow high")
             << 100 << 2 << 1 << Runs({{'R', 10}, {'G', 65}, {'Y', 25}});
@@ -155,13 +158,8 @@ private slots:
         const QImage image = GaugePainter::VerticalBarPicture(100, 30, 0, 0).toImage();
         QCOMPARE(image.size(), QSize(16, 100));
         // Marker rows: 100 - 30 - 3 = 67 to 72, two columns wider than the bar on each side.
-        QCOMPARE(Column(image, 8), Runs({{'R', 10},
-                                         {'Y', 15},
-                                         {'G', 42},
-                                         {'M', 6},
-                                         {'G', 2},
-                                         {'Y', 15},
-                                         {'R', 10}}));
+        QCOMPARE(Column(image, 8),
+                 Runs({{'R', 10}, {'Y', 15}, {'G', 42}, {'M', 6}, {'G', 2}, {'Y', 15}, {'R', 10}}));
         for (int column : {0, 1, 14, 15})
             QCOMPARE(Column(image, column), Runs({{'.', 67}, {'M', 6}, {'.', 27}}));
     }
@@ -215,8 +213,7 @@ private slots:
         QCOMPARE(image.size(), QSize(27, 117));
         // Fill level 110 - 102 = 8; red from 110 - 10/90 x 102 = 98, yellow from 81, down to
         // row 101; the bulb below is red; the side lines are white.
-        QCOMPARE(Column(image, 8).mid(8, 94),
-                 Runs({{'G', 73}, {'Y', 17}, {'R', 4}}));
+        QCOMPARE(Column(image, 8).mid(8, 94), Runs({{'G', 73}, {'Y', 17}, {'R', 4}}));
         QCOMPARE(image.pixel(8, 106), kRed);
         QCOMPARE(image.pixel(0, 50), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(16, 50), qRgb(255, 255, 255));
@@ -295,8 +292,7 @@ private slots:
         QCOMPARE(vertical.pixel(23, 27), kNone);
         for (int y = 49; y <= 59; ++y)
             for (int x = 1; x <= 23; ++x)
-                QCOMPARE(vertical.pixel(x, y) == knob,
-                         y >= 50 && y <= 58 && x >= 2 && x <= 22);
+                QCOMPARE(vertical.pixel(x, y) == knob, y >= 50 && y <= 58 && x >= 2 && x <= 22);
         // The horizontal picture is the vertical one with x and y exchanged.
         const QImage horizontal = GaugePainter::SliderPicture(50, true).toImage();
         QCOMPARE(horizontal.size(), QSize(113, 25));

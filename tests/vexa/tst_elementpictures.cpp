@@ -25,7 +25,8 @@ bool Decode(const Picture565& picture, QImage* image, QString* error)
     const int total = picture.width * picture.height;
     int pixel = 0;
     std::size_t pos = 0;
-    auto plot = [&](quint16 v) {
+    auto plot = [&](quint16 v)
+    {
         const QRgb rgb = qRgb((v >> 8) & 0xF8, (v >> 3) & 0xFC, (v << 3) & 0xF8);
         image->setPixel(pixel % picture.width, pixel / picture.width, rgb);
     };
