@@ -95,6 +95,7 @@ private slots:
         gui::MainWindow window;
         QVERIFY(window.StartProject(gui::vexa::Instrument(gui::vexa::VexaModel::vmI), QString()));
         window.resize(1400, 900);
+        window.move(0, 0);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
