@@ -108,6 +108,7 @@ private slots:
         QCOMPARE(f.page.minimumSize(), QSize(680, 472));
         QVERIFY(f.page.acceptDrops());
         QVERIFY(!pView->acceptDrops());
+        QVERIFY(!pView->viewport()->acceptDrops()); // drops over the view reach the page
         QCOMPARE(pView->focusPolicy(), Qt::NoFocus);
         QCOMPARE(pView->dragMode(), QGraphicsView::RubberBandDrag);
         QCOMPARE(pView->rubberBandSelectionMode(), Qt::ContainsItemShape);
