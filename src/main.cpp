@@ -78,6 +78,7 @@ int main(int argc, char* argv[])
     gui::StartUp::EnableHighDpiPixmaps();
     gui::StartUp::ApplyCLocale();
     gui::StartUp::RegisterApplicationFont();
+    gui::StartUp::CreateSharedMemoryFile();
 
     QCommandLineParser parser;
     AddOptions(parser);

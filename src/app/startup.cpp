@@ -6,6 +6,8 @@
 
 #include <clocale>
 
+#include "file/sharedmemfile.h"
+
 namespace gui
 {
 
@@ -32,6 +34,11 @@ void StartUp::ApplyCLocale()
 bool StartUp::RegisterApplicationFont()
 {
     return QFontDatabase::addApplicationFont(QStringLiteral(":Fonts/CertaSans")) >= 0;
+}
+
+bool StartUp::CreateSharedMemoryFile()
+{
+    return file::SharedMemFile::Create(SharedMemoryFileSize) != nullptr;
 }
 
 } // namespace gui

@@ -22,6 +22,10 @@ public:
     static void ApplyCLocale();
     // Registers ":Fonts/CertaSans"; false when the resource cannot be loaded.
     static bool RegisterApplicationFont();
+    // The process-wide memory file in which exports build their payload.
+    static bool CreateSharedMemoryFile();
+
+    static constexpr unsigned SharedMemoryFileSize = 102400;
 };
 
 } // namespace gui

@@ -11,6 +11,11 @@ namespace gui::terva
 // entry 0 points at the font header (byte 0: line height), a null entry means no glyph, any
 // other entry points at a glyph (layout in ElementGlyph). Codes above 122 are drawn with
 // glyph 122, codes without a glyph with "-" (45), which every font has.
+//
+// Codes 1-31 (not 10) and 34, 36, 37 are unit pictures that follow a number: 1 and 2 degree
+// sign, 3 kts, 4 m/s, 5 km/h, 6 ft/min, 7 mph, 8 m, 9 km, 11 NM, 12 psi, 13 litre, 14 bar,
+// 15 mi, 16 ft, 17 kg, 18 inHg, 19 hPa, 20 lb, 21 rpm, 22 h, 23 min, 24 s, 25 K, 26 degree C,
+// 27 degree F, 28 kW, 29 gal/h, 30 l/h, 31 A, 34 V, 36 gal, 37 %.
 
 constexpr int ElementFontSlots = 123;
 constexpr int ElementFontLastCode = ElementFontSlots - 1;

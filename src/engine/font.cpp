@@ -12,8 +12,6 @@
 namespace gui::terva
 {
 
-constexpr char Font::Magic[8];
-
 Font::Font(const Font& rOther)
     : Height(rOther.Height), Ascent(rOther.Ascent), Descent(rOther.Descent),
       KerningPairs(rOther.KerningPairs)
@@ -214,6 +212,31 @@ int Font::Kerning(std::uint8_t uiPrevious, std::uint8_t uiCode) const
             return KerningPairs[i].Adjustment;
     }
     return 0;
+}
+
+QList<QByteArray> Font::BreakLines(const QByteArray& rText, int iWidth) const
+{
+    QList<QByteArray> lines;
+    for (const QByteArray& rParagraph : rText.split('\n'))
+    {
+        QByteArray line;
+        for (const QByteArray& rWord : rParagraph.split(' '))
+        {
+            if (rWord.isEmpty())
+                continue;
+            const QByteArray candidate = line.isEmpty() ? rWord : line + ' ' + rWord;
+            // A word wider than the width gets a line of its own rather than being split.
+            if (line.isEmpty() || TextExtent(candidate).width() <= iWidth)
+            {
+                line = candidate;
+                continue;
+            }
+            lines.append(line);
+            line = rWord;
+        }
+        lines.append(line);
+    }
+    return lines;
 }
 
 QRect Font::TextExtent(const QByteArray& rText) const

@@ -3,6 +3,7 @@
 #include "glyph.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -51,6 +52,10 @@ public:
     int Kerning(std::uint8_t uiPrevious, std::uint8_t uiCode) const;
     // Rectangle covered by the text relative to the pen origin on the baseline.
     QRect TextExtent(const QByteArray& rText) const;
+
+    // Splits text at line feeds, and at blanks into lines no wider than iWidth; a word wider
+    // than iWidth keeps a line of its own. Runs of blanks collapse at the breaks.
+    QList<QByteArray> BreakLines(const QByteArray& rText, int iWidth) const;
 
     const Glyph* GlyphAt(int iCode) const;
     int GlyphSlots() const { return int(m_glyphs.size()); }

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "app/startup.h"
+#include "file/sharedmemfile.h"
 
 #include "support/testenvironment.h"
 
@@ -64,6 +65,14 @@ private slots:
     {
         QSettings settings;
         QVERIFY(!settings.fileName().startsWith(QDir::homePath() + "/.config"));
+    }
+
+    void sharedMemoryFileHoldsTheExportBuffer()
+    {
+        QVERIFY(gui::StartUp::CreateSharedMemoryFile());
+        const file::SharedMemFile* pFile = file::SharedMemFile::Instance();
+        QVERIFY(pFile != nullptr);
+        QCOMPARE(pFile->Capacity(), std::uint32_t(102400));
     }
 };
 

@@ -326,6 +326,37 @@ private slots:
         QVERIFY(read.GlyphAt(' ') == nullptr);
     }
 
+    void breakLines_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("widthOf");
+        QTest::addColumn<int>("iExtra");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::newRow("fits") << QByteArray("oil temp") << QByteArray("oil temp") << 0
+                              << QList<QByteArray>{"oil temp"};
+        QTest::newRow("breaks at blank") << QByteArray("oil temp high") << QByteArray("oil temp")
+                                         << 0 << QList<QByteArray>{"oil temp", "high"};
+        QTest::newRow("one pixel short") << QByteArray("oil temp") << QByteArray("oil temp") << -1
+                                         << QList<QByteArray>{"oil", "temp"};
+        QTest::newRow("word wider than the width") << QByteArray("manifold x") << QByteArray("m")
+                                                   << 0 << QList<QByteArray>{"manifold", "x"};
+        QTest::newRow("line feed")
+            << QByteArray("a\nb") << QByteArray("a b") << 0 << QList<QByteArray>{"a", "b"};
+        QTest::newRow("empty") << QByteArray() << QByteArray("a") << 0
+                               << QList<QByteArray>{QByteArray()};
+    }
+
+    void breakLines()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, widthOf);
+        QFETCH(int, iExtra);
+        QFETCH(QList<QByteArray>, lines);
+        Font font;
+        QVERIFY(font.ReadFontFile(":Fonts/LX17"));
+        QCOMPARE(font.BreakLines(text, font.TextExtent(widthOf).width() + iExtra), lines);
+    }
+
     void copiesOwnTheirBitmaps()
     {
         Font original = KerningFont();
