@@ -45,7 +45,10 @@ namespace
 
 constexpr int OnScreen = 20;
 constexpr int OffScreen = 200;
-constexpr int Rounds = 60;
+// Each path is timed in several batches and the fastest batch counts, so that
+// other work on the machine disturbs the ratio as little as possible.
+constexpr int Rounds = 20;
+constexpr int Batches = 7;
 
 using Make = std::function<gui::FacetraGraphicsItem*(const gui::vexa::ElementVocabulary*,
                                                      const parameter::GlobalUnits*)>;
@@ -115,13 +118,19 @@ void Populate(gui::WidgetPage& rPage)
 
 double TimePage(QWidget* pViewport)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < Rounds; ++i)
+    double dBest = 0;
+    for (int iBatch = 0; iBatch < Batches; ++iBatch)
     {
-        pViewport->repaint();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < Rounds; ++i)
+        {
+            pViewport->repaint();
+        }
+        const double dTime = double(timer.nsecsElapsed()) / Rounds;
+        dBest = iBatch == 0 ? dTime : std::min(dBest, dTime);
     }
-    return double(timer.nsecsElapsed()) / Rounds;
+    return dBest;
 }
 
 // The same scene pixmaps painted one by one, bottom to top, with the view's
@@ -146,20 +155,26 @@ double TimeBare(const gui::WidgetPage& rPage, QImage& rTarget)
     const QRect page = rPage.Scene()->GetPageRect();
     const QTransform transform = pView->viewportTransform();
 
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < Rounds; ++i)
+    double dBest = 0;
+    for (int iBatch = 0; iBatch < Batches; ++iBatch)
     {
-        QPainter painter(&rTarget);
-        painter.fillRect(rTarget.rect(), QColor(240, 240, 240));
-        painter.setTransform(transform);
-        painter.fillRect(page, QColor(20, 20, 20));
-        for (const Picture& rPicture : pictures)
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < Rounds; ++i)
         {
-            painter.drawPixmap(rPicture.pos, rPicture.pixmap);
+            QPainter painter(&rTarget);
+            painter.fillRect(rTarget.rect(), QColor(240, 240, 240));
+            painter.setTransform(transform);
+            painter.fillRect(page, QColor(20, 20, 20));
+            for (const Picture& rPicture : pictures)
+            {
+                painter.drawPixmap(rPicture.pos, rPicture.pixmap);
+            }
         }
+        const double dTime = double(timer.nsecsElapsed()) / Rounds;
+        dBest = iBatch == 0 ? dTime : std::min(dBest, dTime);
     }
-    return double(timer.nsecsElapsed()) / Rounds;
+    return dBest;
 }
 
 } // namespace
