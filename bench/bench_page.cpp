@@ -116,66 +116,67 @@ void Populate(gui::WidgetPage& rPage)
     rPage.Scene()->clearSelection();
 }
 
-double TimePage(QWidget* pViewport)
+// One batch of full repaints of the page's view.
+double TimePageBatch(QWidget* pViewport)
 {
-    double dBest = 0;
-    for (int iBatch = 0; iBatch < Batches; ++iBatch)
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Rounds; ++i)
+    {
+        pViewport->repaint();
+    }
+    return double(timer.nsecsElapsed()) / Rounds;
+}
+
+// The same scene pixmaps painted one by one, bottom to top, with the view's
+// transformation and no scene machinery.
+class BarePainting
+{
+public:
+    BarePainting(const gui::WidgetPage& rPage, const QSize& rSize)
+        : m_target(rSize, QImage::Format_ARGB32_Premultiplied),
+          m_page(rPage.Scene()->GetPageRect()), m_transform(rPage.View()->viewportTransform())
+    {
+        const QList<QGraphicsItem*> items = rPage.Scene()->items(Qt::AscendingOrder);
+        for (QGraphicsItem* pItem : items)
+        {
+            if (auto* pPixmapItem = dynamic_cast<QGraphicsPixmapItem*>(pItem))
+            {
+                m_pictures.push_back(
+                    {pItem->scenePos() + pPixmapItem->offset(), pPixmapItem->pixmap()});
+            }
+        }
+    }
+
+    double TimeBatch()
     {
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < Rounds; ++i)
         {
-            pViewport->repaint();
+            QPainter painter(&m_target);
+            painter.fillRect(m_target.rect(), QColor(240, 240, 240));
+            painter.setTransform(m_transform);
+            painter.fillRect(m_page, QColor(20, 20, 20));
+            for (const Picture& rPicture : m_pictures)
+            {
+                painter.drawPixmap(rPicture.pos, rPicture.pixmap);
+            }
         }
-        const double dTime = double(timer.nsecsElapsed()) / Rounds;
-        dBest = iBatch == 0 ? dTime : std::min(dBest, dTime);
+        return double(timer.nsecsElapsed()) / Rounds;
     }
-    return dBest;
-}
 
-// The same scene pixmaps painted one by one, bottom to top, with the view's
-// transformation and no scene machinery.
-double TimeBare(const gui::WidgetPage& rPage, QImage& rTarget)
-{
-    const QGraphicsView* pView = rPage.View();
-    QList<QGraphicsItem*> items = rPage.Scene()->items(Qt::AscendingOrder);
+private:
     struct Picture
     {
         QPointF pos;
         QPixmap pixmap;
     };
-    std::vector<Picture> pictures;
-    for (QGraphicsItem* pItem : items)
-    {
-        if (auto* pPixmapItem = dynamic_cast<QGraphicsPixmapItem*>(pItem))
-        {
-            pictures.push_back({pItem->scenePos() + pPixmapItem->offset(), pPixmapItem->pixmap()});
-        }
-    }
-    const QRect page = rPage.Scene()->GetPageRect();
-    const QTransform transform = pView->viewportTransform();
-
-    double dBest = 0;
-    for (int iBatch = 0; iBatch < Batches; ++iBatch)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < Rounds; ++i)
-        {
-            QPainter painter(&rTarget);
-            painter.fillRect(rTarget.rect(), QColor(240, 240, 240));
-            painter.setTransform(transform);
-            painter.fillRect(page, QColor(20, 20, 20));
-            for (const Picture& rPicture : pictures)
-            {
-                painter.drawPixmap(rPicture.pos, rPicture.pixmap);
-            }
-        }
-        const double dTime = double(timer.nsecsElapsed()) / Rounds;
-        dBest = iBatch == 0 ? dTime : std::min(dBest, dTime);
-    }
-    return dBest;
-}
+    QImage m_target;
+    QRect m_page;
+    QTransform m_transform;
+    std::vector<Picture> m_pictures;
+};
 
 } // namespace
 
@@ -202,7 +203,6 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     QWidget* pViewport = page.View()->viewport();
-    QImage target(pViewport->size(), QImage::Format_ARGB32_Premultiplied);
     std::printf("page repaint vs bare QPainter, %d elements on the screen, %d outside, "
                 "viewport %dx%d\n",
                 OnScreen, OffScreen, pViewport->width(), pViewport->height());
@@ -220,11 +220,18 @@ int main(int argc, char** argv)
             page.ZoomOut();
         }
         QApplication::processEvents();
-        // Warm both paths up once: pixmap caches, glyphs, colour states.
-        TimePage(pViewport);
-        TimeBare(page, target);
-        const double dPage = TimePage(pViewport);
-        const double dBare = TimeBare(page, target);
+        // Batches of both paths alternate, so both meet the same load; the
+        // first batch of each warms up pixmap caches, glyphs and colour states.
+        BarePainting bare(page, pViewport->size());
+        TimePageBatch(pViewport);
+        bare.TimeBatch();
+        double dPage = TimePageBatch(pViewport);
+        double dBare = bare.TimeBatch();
+        for (int iBatch = 1; iBatch < Batches; ++iBatch)
+        {
+            dPage = std::min(dPage, TimePageBatch(pViewport));
+            dBare = std::min(dBare, bare.TimeBatch());
+        }
         const double dRatio = dPage / dBare;
         dWorst = std::max(dWorst, dRatio);
         std::printf("zoom level %2d: page %8.1f us, bare %8.1f us, ratio %.2f\n", iLevel,
