@@ -179,6 +179,32 @@ private slots:
         QCOMPARE(selected.first()->pos(), QPointF(180, 90));
     }
 
+    // A click into the view gives the page the keyboard, so its keys and
+    // shortcuts work right after.
+    void clickGivesPageTheKeyboard()
+    {
+        TestModel model;
+        WidgetCentral central;
+        central.resize(1200, 800);
+        central.LoadModel(&model);
+        central.show();
+        central.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&central));
+        WidgetPage* pPage = central.CurrentPage();
+        gui::FacetraGraphicsItem* pItem = model.CreateItem(6);
+        pItem->setPos(100, 100);
+        pPage->AddItem(pItem);
+        central.ElementList()->setFocus();
+
+        QWidget* pViewport = pPage->View()->viewport();
+        QTest::mouseClick(pViewport, Qt::LeftButton, Qt::NoModifier,
+                          pPage->View()->mapFromScene(QPointF(110, 105)));
+        QVERIFY(pPage->hasFocus());
+        QVERIFY(pItem->isSelected());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QVERIFY(pItem->scene() == nullptr);
+    }
+
     void pageNoticesReachCentral()
     {
         TestModel model;
