@@ -35,7 +35,6 @@ namespace
 {
 
 constexpr int MarginAroundScreen = 200;
-constexpr qreal MaskZValue = 3;
 
 // ":Mask/" followed by type and model name without blanks and points, e.g. ":Mask/VexaI".
 QString MaskResource(const vexa::Instrument& rInstrument)
