@@ -14,78 +14,98 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "model/abstractmodel.h"
+#include "model/elementvocabulary.h"
+#include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
 #include "scene/widgetpage.h"
+#include "vexa/arc.h"
+#include "vexa/box.h"
+#include "vexa/carburetorbar.h"
+#include "vexa/compactbar.h"
+#include "vexa/enginestatus.h"
+#include "vexa/fuelbar.h"
+#include "vexa/horizontalbar.h"
+#include "vexa/horizontalbarcompound.h"
+#include "vexa/sliderhorizontal.h"
+#include "vexa/slidervertical.h"
+#include "vexa/text.h"
+#include "vexa/throttlebox.h"
+#include "vexa/throttlevalue.h"
+#include "vexa/time.h"
+#include "vexa/value.h"
+#include "vexa/verticalbar.h"
 
 namespace
 {
 
 constexpr int OnScreen = 20;
 constexpr int OffScreen = 200;
-constexpr int Rounds = 60;
+// Each path is timed in several batches and the fastest batch counts, so that
+// other work on the machine disturbs the ratio as little as possible.
+constexpr int Rounds = 20;
+constexpr int Batches = 7;
 
-// Element kinds of the Vexa palette, used in turn.
-const int Kinds[] = {5, 6, 13, 7, 0, 2, 3, 9, 8, 11, 10, 12, 14, 21};
+using Make = std::function<gui::FacetraGraphicsItem*(const gui::vexa::ElementVocabulary*,
+                                                     const parameter::GlobalUnits*)>;
 
-// Stand-in for a kind the factory cannot make yet: a plain 40 x 20 picture.
-class PlainElement : public gui::FacetraGraphicsItem
+template <typename T> Make Maker()
 {
-public:
-    explicit PlainElement(int iKind) : m_iKind(iKind)
-    {
-        SetProperty(ptWidth, 40);
-        SetProperty(ptHeight, 20);
-        InitFlags();
-        Redraw();
-    }
-    int GetKind() const override { return m_iKind; }
-    void WriteXml(XmlWriter& /*rWriter*/) const override {}
-    void ReadXml(const QDomElement& /*rElement*/) override {}
-    QString GetTypeKey() const override { return "plain"; }
-    QStringList GetChoices(PropertyType /*eKey*/) const override { return {}; }
-    QStringList GetWarnings() const override { return {}; }
-    void Redraw() override
-    {
-        QPixmap pixmap(40, 20);
-        pixmap.fill(QColor(0, 160, 255));
-        setPixmap(pixmap);
-    }
+    return [](const gui::vexa::ElementVocabulary* pVocabulary, const parameter::GlobalUnits* pUnits)
+    { return new T(pVocabulary, pUnits); };
+}
 
-private:
-    int m_iKind;
+// The sixteen element kinds, used in turn.
+const Make Kinds[] = {
+    Maker<gui::vexa::Text>(),
+    Maker<gui::vexa::Value>(),
+    Maker<gui::vexa::Time>(),
+    Maker<gui::vexa::Box>(),
+    Maker<gui::vexa::Arc>(),
+    Maker<gui::vexa::HorizontalBarCompound>(),
+    Maker<gui::vexa::CarburetorBar>(),
+    Maker<gui::vexa::CompactBar>(),
+    Maker<gui::vexa::FuelBar>(),
+    Maker<gui::vexa::SliderHorizontal>(),
+    Maker<gui::vexa::SliderVertical>(),
+    Maker<gui::vexa::ThrottleBox>(),
+    Maker<gui::vexa::ThrottleValue>(),
+    Maker<gui::vexa::EngineStatus>(),
+    Maker<gui::vexa::HorizontalBar>(),
+    Maker<gui::vexa::VerticalBar>(),
 };
 
-int g_iStandIns = 0;
-
-gui::FacetraGraphicsItem* MakeElement(const gui::vexa::AbstractModel& rModel, int i)
+const parameter::GlobalUnits& Units()
 {
-    const int iKind = Kinds[i % int(std::size(Kinds))];
-    gui::FacetraGraphicsItem* pItem = rModel.CreateItem(iKind);
-    if (pItem == nullptr)
-    {
-        ++g_iStandIns;
-        pItem = new PlainElement(iKind);
-    }
+    static const parameter::GlobalUnits units = parameter::DefaultGlobalUnits();
+    return units;
+}
+
+gui::FacetraGraphicsItem* MakeElement(int i)
+{
+    gui::FacetraGraphicsItem* pItem =
+        Kinds[i % int(std::size(Kinds))](&gui::vexa::ElementVocabulary::Shared(), &Units());
+    pItem->RefreshItem();
     return pItem;
 }
 
-void Populate(gui::WidgetPage& rPage, const gui::vexa::AbstractModel& rModel)
+void Populate(gui::WidgetPage& rPage)
 {
     // Twenty on the 480 x 272 screen in a 5 x 4 layout.
     for (int i = 0; i < OnScreen; ++i)
     {
-        gui::FacetraGraphicsItem* pItem = MakeElement(rModel, i);
+        gui::FacetraGraphicsItem* pItem = MakeElement(i);
         pItem->setPos(10 + (i % 5) * 94, 8 + (i / 5) * 66);
         rPage.AddItem(pItem);
     }
     // Two hundred to the right of and below the screen.
     for (int i = 0; i < OffScreen; ++i)
     {
-        gui::FacetraGraphicsItem* pItem = MakeElement(rModel, i);
+        gui::FacetraGraphicsItem* pItem = MakeElement(i);
         const bool bRight = i % 2 == 0;
         const int iRow = i / 20;
         const int iColumn = i % 20;
@@ -96,7 +116,8 @@ void Populate(gui::WidgetPage& rPage, const gui::vexa::AbstractModel& rModel)
     rPage.Scene()->clearSelection();
 }
 
-double TimePage(QWidget* pViewport)
+// One batch of full repaints of the page's view.
+double TimePageBatch(QWidget* pViewport)
 {
     QElapsedTimer timer;
     timer.start();
@@ -109,41 +130,53 @@ double TimePage(QWidget* pViewport)
 
 // The same scene pixmaps painted one by one, bottom to top, with the view's
 // transformation and no scene machinery.
-double TimeBare(const gui::WidgetPage& rPage, QImage& rTarget)
+class BarePainting
 {
-    const QGraphicsView* pView = rPage.View();
-    QList<QGraphicsItem*> items = rPage.Scene()->items(Qt::AscendingOrder);
+public:
+    BarePainting(const gui::WidgetPage& rPage, const QSize& rSize)
+        : m_target(rSize, QImage::Format_ARGB32_Premultiplied),
+          m_page(rPage.Scene()->GetPageRect()), m_transform(rPage.View()->viewportTransform())
+    {
+        const QList<QGraphicsItem*> items = rPage.Scene()->items(Qt::AscendingOrder);
+        for (QGraphicsItem* pItem : items)
+        {
+            if (auto* pPixmapItem = dynamic_cast<QGraphicsPixmapItem*>(pItem))
+            {
+                m_pictures.push_back(
+                    {pItem->scenePos() + pPixmapItem->offset(), pPixmapItem->pixmap()});
+            }
+        }
+    }
+
+    double TimeBatch()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < Rounds; ++i)
+        {
+            QPainter painter(&m_target);
+            painter.fillRect(m_target.rect(), QColor(240, 240, 240));
+            painter.setTransform(m_transform);
+            painter.fillRect(m_page, QColor(20, 20, 20));
+            for (const Picture& rPicture : m_pictures)
+            {
+                painter.drawPixmap(rPicture.pos, rPicture.pixmap);
+            }
+        }
+        return double(timer.nsecsElapsed()) / Rounds;
+    }
+
+private:
     struct Picture
     {
         QPointF pos;
         QPixmap pixmap;
     };
-    std::vector<Picture> pictures;
-    for (QGraphicsItem* pItem : items)
-    {
-        if (auto* pPixmapItem = dynamic_cast<QGraphicsPixmapItem*>(pItem))
-        {
-            pictures.push_back({pItem->scenePos() + pPixmapItem->offset(), pPixmapItem->pixmap()});
-        }
-    }
-    const QRect page = rPage.Scene()->GetPageRect();
-    const QTransform transform = pView->viewportTransform();
-
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < Rounds; ++i)
-    {
-        QPainter painter(&rTarget);
-        painter.fillRect(rTarget.rect(), QColor(240, 240, 240));
-        painter.setTransform(transform);
-        painter.fillRect(page, QColor(20, 20, 20));
-        for (const Picture& rPicture : pictures)
-        {
-            painter.drawPixmap(rPicture.pos, rPicture.pixmap);
-        }
-    }
-    return double(timer.nsecsElapsed()) / Rounds;
-}
+    QImage m_target;
+    QRect m_page;
+    QTransform m_transform;
+    std::vector<Picture> m_pictures;
+};
 
 } // namespace
 
@@ -166,14 +199,13 @@ int main(int argc, char** argv)
     gui::WidgetPage page(pModel.get());
     page.resize(1000, 700);
     page.show();
-    Populate(page, *pModel);
+    Populate(page);
     QApplication::processEvents();
 
     QWidget* pViewport = page.View()->viewport();
-    QImage target(pViewport->size(), QImage::Format_ARGB32_Premultiplied);
     std::printf("page repaint vs bare QPainter, %d elements on the screen, %d outside, "
-                "viewport %dx%d, %d stand-in elements\n",
-                OnScreen, OffScreen, pViewport->width(), pViewport->height(), g_iStandIns);
+                "viewport %dx%d\n",
+                OnScreen, OffScreen, pViewport->width(), pViewport->height());
 
     double dWorst = 0;
     for (int iLevel = gui::WidgetPage::MinZoom; iLevel <= gui::WidgetPage::MaxZoom; ++iLevel)
@@ -188,11 +220,18 @@ int main(int argc, char** argv)
             page.ZoomOut();
         }
         QApplication::processEvents();
-        // Warm both paths up once: pixmap caches, glyphs, colour states.
-        TimePage(pViewport);
-        TimeBare(page, target);
-        const double dPage = TimePage(pViewport);
-        const double dBare = TimeBare(page, target);
+        // Batches of both paths alternate, so both meet the same load; the
+        // first batch of each warms up pixmap caches, glyphs and colour states.
+        BarePainting bare(page, pViewport->size());
+        TimePageBatch(pViewport);
+        bare.TimeBatch();
+        double dPage = TimePageBatch(pViewport);
+        double dBare = bare.TimeBatch();
+        for (int iBatch = 1; iBatch < Batches; ++iBatch)
+        {
+            dPage = std::min(dPage, TimePageBatch(pViewport));
+            dBare = std::min(dBare, bare.TimeBatch());
+        }
         const double dRatio = dPage / dBare;
         dWorst = std::max(dWorst, dRatio);
         std::printf("zoom level %2d: page %8.1f us, bare %8.1f us, ratio %.2f\n", iLevel,

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "scene/propertytype.h"
+#include "scene/widgetitemslist.h"
 
 class QListWidgetItem;
 class QScrollArea;
@@ -18,7 +19,6 @@ namespace vexa
 class AbstractModel;
 }
 
-class WidgetItemsList;
 class WidgetPage;
 
 // The work area of the main window while a project is open: the element

@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace gui
 {
 
@@ -19,6 +21,31 @@ WidgetItemsList::WidgetItemsList(QWidget* pParent) : QListWidget(pParent)
     setDragEnabled(false);
     setAcceptDrops(false);
     setDragDropMode(QAbstractItemView::NoDragDrop);
+    setIconSize(QSize(PaletteIconSize, PaletteIconSize));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
+}
+
+void WidgetItemsList::FitEntriesToWidth()
+{
+    const int iHeight = std::max(iconSize().height(), fontMetrics().height()) + 6;
+    const QSize entry(viewport()->width(), iHeight);
+    for (int i = 0; i < count(); ++i)
+    {
+        item(i)->setSizeHint(entry);
+    }
+}
+
+void WidgetItemsList::resizeEvent(QResizeEvent* pEvent)
+{
+    QListWidget::resizeEvent(pEvent);
+    FitEntriesToWidth();
+}
+
+void WidgetItemsList::rowsInserted(const QModelIndex& rParent, int iStart, int iEnd)
+{
+    QListWidget::rowsInserted(rParent, iStart, iEnd);
+    FitEntriesToWidth();
 }
 
 QMimeData* WidgetItemsList::CreateMimeData(const QListWidgetItem& rItem)

@@ -20,6 +20,7 @@ public:
     static constexpr int TypeRole = Qt::UserRole;
     static constexpr int IconRole = Qt::UserRole + 1;
     static constexpr int DragIconSize = 50;
+    static constexpr int PaletteIconSize = 24;
     static const QPoint DragHotSpot;
 
     explicit WidgetItemsList(QWidget* pParent = nullptr);
@@ -31,8 +32,15 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void rowsInserted(const QModelIndex& rParent, int iStart, int iEnd) override;
     // Runs the prepared drag; tests watch the drag here.
     virtual Qt::DropAction ExecuteDrag(QDrag& rDrag);
+
+private:
+    // Entries are as wide as the list, so that their right-aligned labels end
+    // at its right edge (shortened when too long) instead of past it.
+    void FitEntriesToWidth();
 };
 
 } // namespace gui

@@ -35,7 +35,6 @@ namespace
 {
 
 constexpr int MarginAroundScreen = 200;
-constexpr qreal MaskZValue = 3;
 
 // ":Mask/" followed by type and model name without blanks and points, e.g. ":Mask/VexaI".
 QString MaskResource(const vexa::Instrument& rInstrument)
@@ -81,7 +80,10 @@ WidgetPage::~WidgetPage()
 {
     // The model may already be gone here (the main window drops it first), so
     // whoever removes the page takes it off the model's list beforehand.
-    // The view must not paint a scene that is going away.
+    // Nothing may reach the page while its parts go, and the view must not
+    // paint a scene that is going away.
+    m_pScene->disconnect(this);
+    m_pTools->disconnect(this);
     m_pView->setScene(nullptr);
 }
 

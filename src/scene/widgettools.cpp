@@ -139,7 +139,8 @@ QWidget* WidgetTools::CreateAlignGroup()
     connect(m_pAlignMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &WidgetTools::OnAlignSelectionChanged);
     pLayout->addWidget(m_pAlignMode);
-    return Group("Align & Center", pLayout);
+    // A single "&" in a group title would mark a shortcut letter instead of showing.
+    return Group("Align && Center", pLayout);
 }
 
 QWidget* WidgetTools::CreateDistributeGroup()

@@ -1,5 +1,8 @@
 #include <QAction>
+#include <QDropEvent>
+#include <QGraphicsView>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -143,6 +146,63 @@ private slots:
         // Odd sizes use integer halves: the 37 x 16 Box stand-in goes to (240 - 18, 136 - 8).
         central.OnItemDoubleClicked(pList->item(3));
         QCOMPARE(central.CurrentPage()->Scene()->selectedItems().first()->pos(), QPointF(222, 128));
+    }
+
+    // The palette's drag data dropped on the page: the Value entry at scene
+    // point (200, 100) gives a 40 x 20 element at (180, 90).
+    void paletteEntryDroppedOnPage()
+    {
+        TestModel model;
+        WidgetCentral central;
+        central.resize(1200, 800);
+        central.LoadModel(&model);
+        central.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&central));
+
+        WidgetPage* pPage = central.CurrentPage();
+        QScopedPointer<QMimeData> data(
+            gui::WidgetItemsList::CreateMimeData(*central.ElementList()->item(1)));
+        const QPoint viewportPoint = pPage->View()->mapFromScene(QPointF(200, 100));
+        const QPoint pagePoint = pPage->View()->viewport()->mapTo(pPage, viewportPoint);
+        QDragEnterEvent enter(pagePoint, Qt::CopyAction, data.data(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(pPage, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(pagePoint, Qt::CopyAction, data.data(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pPage, &drop);
+
+        const QList<QGraphicsItem*> selected = pPage->Scene()->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        const auto* pItem = gui::FacetraGraphicsItem::FromGraphicsItem(selected.first());
+        QCOMPARE(pItem->GetKind(), 6);
+        QCOMPARE(pItem->GetSize(), QSize(40, 20));
+        QCOMPARE(selected.first()->pos(), QPointF(180, 90));
+    }
+
+    // A click into the view gives the page the keyboard, so its keys and
+    // shortcuts work right after.
+    void clickGivesPageTheKeyboard()
+    {
+        TestModel model;
+        WidgetCentral central;
+        central.resize(1200, 800);
+        central.LoadModel(&model);
+        central.show();
+        central.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&central));
+        WidgetPage* pPage = central.CurrentPage();
+        gui::FacetraGraphicsItem* pItem = model.CreateItem(6);
+        pItem->setPos(100, 100);
+        pPage->AddItem(pItem);
+        central.ElementList()->setFocus();
+
+        QWidget* pViewport = pPage->View()->viewport();
+        QTest::mouseClick(pViewport, Qt::LeftButton, Qt::NoModifier,
+                          pPage->View()->mapFromScene(QPointF(110, 105)));
+        QVERIFY(pPage->hasFocus());
+        QVERIFY(pItem->isSelected());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QVERIFY(pItem->scene() == nullptr);
     }
 
     void pageNoticesReachCentral()

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "scene/widgetitemslist.h"
@@ -96,6 +97,29 @@ private slots:
         QCOMPARE(list.m_data, QByteArray("6"));
         QCOMPARE(list.m_hotSpot, QPoint(28, 28));
         QCOMPARE(list.m_pixmapSize, QSize(50, 50));
+    }
+
+    // Right-aligned labels end at the list's right edge: every entry is as
+    // wide as the list, also after a resize, and long labels are shortened.
+    void entriesFitTheWidth()
+    {
+        WidgetItemsList list;
+        list.resize(150, 300);
+        QListWidgetItem* pShort = AddEntry(list, 5, QSize(32, 32));
+        QListWidgetItem* pLong = AddEntry(list, 2, QSize(32, 32));
+        pLong->setText("Horizontal Bar Group With A Very Long Name");
+        pLong->setData(Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignVCenter));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        for (int iWidth : {150, 260})
+        {
+            list.resize(iWidth, 300);
+            QApplication::processEvents();
+            const int iViewport = list.viewport()->width();
+            QCOMPARE(list.visualItemRect(pShort).width(), iViewport);
+            QCOMPARE(list.visualItemRect(pLong).width(), iViewport);
+            QVERIFY(!list.horizontalScrollBar()->isVisible());
+        }
     }
 
     void moveWithoutButtonStartsNoDrag()

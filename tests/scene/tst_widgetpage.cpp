@@ -108,6 +108,7 @@ private slots:
         QCOMPARE(f.page.minimumSize(), QSize(680, 472));
         QVERIFY(f.page.acceptDrops());
         QVERIFY(!pView->acceptDrops());
+        QVERIFY(!pView->viewport()->acceptDrops()); // drops over the view reach the page
         QCOMPARE(pView->focusPolicy(), Qt::NoFocus);
         QCOMPARE(pView->dragMode(), QGraphicsView::RubberBandDrag);
         QCOMPARE(pView->rubberBandSelectionMode(), Qt::ContainsItemShape);
@@ -264,6 +265,27 @@ private slots:
         // Nothing but the scale item: nothing to record.
         f.page.Clear();
         QCOMPARE(f.Stack().count(), iSteps + 1);
+    }
+
+    // The page's shortcuts: copy and paste of properties, undo and redo.
+    void copyPasteUndoShortcuts()
+    {
+        PageFixture f;
+        FacetraGraphicsItem* pA = f.Add(6, QPoint(10, 20));
+        FacetraGraphicsItem* pB = f.Add(6, QPoint(100, 50));
+        pA->SetProperty(ptLabel, "fuel");
+        f.Scene().clearSelection();
+        pA->setSelected(true);
+        QTest::keySequence(&f.page, QKeySequence::Copy);
+        f.Scene().clearSelection();
+        pB->setSelected(true);
+        QTest::keySequence(&f.page, QKeySequence::Paste);
+        QCOMPARE(pB->GetProperty(ptLabel).toString(), QString("fuel"));
+
+        QTest::keySequence(&f.page, QKeySequence::Undo);
+        QCOMPARE(pB->GetProperty(ptLabel).toString(), QString("element 6"));
+        QTest::keySequence(&f.page, QKeySequence::Redo);
+        QCOMPARE(pB->GetProperty(ptLabel).toString(), QString("fuel"));
     }
 
     void arrowKeysMoveSelection_data()
@@ -513,6 +535,18 @@ private slots:
         QCOMPARE(image.pixelColor(240, 140), QColor(20, 20, 20)); // the screen's background
         QCOMPARE(image.pixelColor(450, 260), QColor(0, 160, 255));
         QCOMPARE(QApplication::clipboard()->pixmap().size(), QSize(480, 272));
+    }
+
+    // With a scale item the picture is the scale's face where it stands.
+    void screenShotOfScale()
+    {
+        PageFixture f;
+        auto* pScale = new testsupport::TestScale;
+        pScale->setPos(-20, -10);
+        f.Scene().SetScaleItem(pScale);
+        const QImage image = f.page.ScreenShotImage().toImage();
+        QCOMPARE(image.size(), QSize(200, 150));
+        QCOMPARE(image.pixelColor(100, 75), QColor(60, 60, 60)); // the face's middle
     }
 };
 

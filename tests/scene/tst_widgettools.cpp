@@ -276,8 +276,10 @@ private slots:
         QVERIFY(pBox != nullptr);
         QCOMPARE(pBox->text(), QString("Enable scale editing"));
         QVERIFY(pBox->isChecked());
+        QVERIFY(page.Tools()->ScaleEditing());
         pBox->setChecked(false);
         QVERIFY(!pScale->isEnabled());
+        QVERIFY(!page.Tools()->ScaleEditing());
         QCOMPARE(Stored("WidgetTools/Scale"), QString("0"));
         pBox->setChecked(true);
         QVERIFY(pScale->isEnabled());
@@ -285,6 +287,8 @@ private slots:
         TestModel altimeter(gui::vexa::Instrument(gui::vexa::ToviModel::tmAltimeter80));
         WidgetPage altimeterPage(&altimeter);
         QVERIFY(altimeterPage.Tools()->ScaleBox() == nullptr);
+        // Without the switch nothing keeps the scale from being edited.
+        QVERIFY(altimeterPage.Tools()->ScaleEditing());
     }
 };
 
