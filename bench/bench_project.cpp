@@ -88,29 +88,35 @@ int main(int argc, char* argv[])
     }
 
     bool bOk = true;
-    const qint64 editor = Fastest([&] {
-        gui::HeadlessProject project;
-        QString qsError;
-        QByteArray saved;
-        bOk = bOk && project.OpenBytes(QStringLiteral("bench.fcp"), document, &qsError) &&
-              project.Save(&saved, &qsError) && saved == document;
-    });
+    const qint64 editor = Fastest(
+        [&]
+        {
+            gui::HeadlessProject project;
+            QString qsError;
+            QByteArray saved;
+            bOk = bOk && project.OpenBytes(QStringLiteral("bench.fcp"), document, &qsError) &&
+                  project.Save(&saved, &qsError) && saved == document;
+        });
     // The two halves apart, to see where the time goes.
     gui::HeadlessProject opened;
     QString qsOpenError;
-    const qint64 openOnly = Fastest([&] {
-        bOk = bOk && opened.OpenBytes(QStringLiteral("bench.fcp"), document, &qsOpenError);
-    });
-    const qint64 saveOnly = Fastest([&] {
-        QByteArray saved;
-        bOk = bOk && opened.Save(&saved, &qsOpenError);
-    });
-    const qint64 bare = Fastest([&] {
-        QDomDocument dom;
-        dom.setContent(document, true);
-        const QByteArray written = dom.toByteArray(3);
-        bOk = bOk && !written.isEmpty();
-    });
+    const qint64 openOnly = Fastest(
+        [&]
+        { bOk = bOk && opened.OpenBytes(QStringLiteral("bench.fcp"), document, &qsOpenError); });
+    const qint64 saveOnly = Fastest(
+        [&]
+        {
+            QByteArray saved;
+            bOk = bOk && opened.Save(&saved, &qsOpenError);
+        });
+    const qint64 bare = Fastest(
+        [&]
+        {
+            QDomDocument dom;
+            dom.setContent(document, true);
+            const QByteArray written = dom.toByteArray(3);
+            bOk = bOk && !written.isEmpty();
+        });
 
     out << "document: " << document.size() << " bytes, " << OnScreen << " + " << Apart
         << " elements\n";

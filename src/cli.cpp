@@ -314,9 +314,12 @@ int main(int argc, char* argv[])
     gui::StartUp::CreateSharedMemoryFile();
     // A crowded screen is reported by check; saving goes on as in the editor, with a note.
     gui::vexa::ModelVexa::SetCapacityNotice(
-        [] { Err() << "facetra-cli: Vexa capacity exceeded: Vexa can only display up to 20 "
-                      "elements.\n";
-             Err().flush(); });
+        []
+        {
+            Err() << "facetra-cli: Vexa capacity exceeded: Vexa can only display up to 20 "
+                     "elements.\n";
+            Err().flush();
+        });
 
     if (command.name == QLatin1String("save"))
         return RunSave(command);

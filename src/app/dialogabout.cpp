@@ -34,8 +34,8 @@ DialogAbout::DialogAbout(QWidget* pParent) : QDialog(pParent), m_pTabs(new QTabW
                                   QCoreApplication::organizationName(), qsYear);
     QString qsToolkit = ResourceText(QStringLiteral(":QT.html"));
     if (!qsToolkit.isEmpty())
-        qsToolkit = qsToolkit.arg(QLatin1String(ToolkitVersion), qsYear,
-                                  QLatin1String(ToolkitLicensing));
+        qsToolkit =
+            qsToolkit.arg(QLatin1String(ToolkitVersion), qsYear, QLatin1String(ToolkitLicensing));
 
     AddPage(QStringLiteral("Facetra"), qsProduct);
     AddPage(QStringLiteral("Help"), ResourceText(QStringLiteral(":Help.html")));

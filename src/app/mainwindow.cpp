@@ -458,11 +458,14 @@ void MainWindow::OpenProject(const QString& rqsFileName, const QByteArray& fileC
 
     const QDomElement root = document.documentElement();
     const ProjectDocument::InstrumentResult found =
-        ProjectDocument::InstrumentOf(root, [this]() {
-            DialogInstrument dialog(this);
-            return dialog.exec() == QDialog::Accepted ? dialog.SelectedInstrument()
-                                                      : vexa::Instrument();
-        });
+        ProjectDocument::InstrumentOf(root,
+                                      [this]()
+                                      {
+                                          DialogInstrument dialog(this);
+                                          return dialog.exec() == QDialog::Accepted
+                                                     ? dialog.SelectedInstrument()
+                                                     : vexa::Instrument();
+                                      });
     if (found.status == ProjectDocument::isUnknownModel)
     {
         // Refused before anything is closed: the open project stays as it was.
@@ -519,8 +522,7 @@ void MainWindow::OnSaveAs()
     webass::QWAFileManager manager;
     connect(&manager, &webass::QWAFileManager::FileSavedAs, this, &MainWindow::OnSaveFinished);
     connect(&manager, &webass::QWAFileManager::StatusMessage, this, &MainWindow::ShowStatus);
-    manager.SaveAs(bytes, m_pModel->FileExtension(), m_pModel->FileName(),
-                   m_pModel->FileFilter());
+    manager.SaveAs(bytes, m_pModel->FileExtension(), m_pModel->FileName(), m_pModel->FileFilter());
 }
 
 void MainWindow::OnSaveFinished(const QString& qsFileName)

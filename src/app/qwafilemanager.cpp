@@ -41,13 +41,27 @@ QString ScriptString(const QString& rqs)
     {
         switch (c.unicode())
         {
-        case '\\': qsOut += QLatin1String("\\\\"); break;
-        case '\'': qsOut += QLatin1String("\\'"); break;
-        case '\n': qsOut += QLatin1String("\\n"); break;
-        case '\r': qsOut += QLatin1String("\\r"); break;
-        case 0x2028: qsOut += QLatin1String("\\u2028"); break;
-        case 0x2029: qsOut += QLatin1String("\\u2029"); break;
-        default: qsOut += c; break;
+        case '\\':
+            qsOut += QLatin1String("\\\\");
+            break;
+        case '\'':
+            qsOut += QLatin1String("\\'");
+            break;
+        case '\n':
+            qsOut += QLatin1String("\\n");
+            break;
+        case '\r':
+            qsOut += QLatin1String("\\r");
+            break;
+        case 0x2028:
+            qsOut += QLatin1String("\\u2028");
+            break;
+        case 0x2029:
+            qsOut += QLatin1String("\\u2029");
+            break;
+        default:
+            qsOut += c;
+            break;
         }
     }
     return qsOut;

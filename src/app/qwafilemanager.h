@@ -22,9 +22,8 @@ class QWAFileManager : public QWidget
 
 public:
     // Chooses a file name: caption, starting path, filter → name, empty when cancelled.
-    using FileDialog =
-        std::function<QString(const QString& rqsCaption, const QString& rqsStart,
-                              const QString& rqsFilter)>;
+    using FileDialog = std::function<QString(const QString& rqsCaption, const QString& rqsStart,
+                                             const QString& rqsFilter)>;
 
     explicit QWAFileManager(QWidget* pParent = nullptr);
 
@@ -34,12 +33,12 @@ public:
     static void SetSaveDialog(FileDialog dialog);
 
     QString OpenFile(const QString& rqsFilter);
-    bool SaveAs(const QByteArray& rBytes, const QString& rqsExtension,
-                const QString& rqsSuggested, const QString& rqsFilter);
+    bool SaveAs(const QByteArray& rBytes, const QString& rqsExtension, const QString& rqsSuggested,
+                const QString& rqsFilter);
     bool Save(const QByteArray& rBytes, const QString& rqsFileName, const QString& rqsExtension,
               const QString& rqsFilter, bool bNew);
-    bool SaveImage(const QPixmap& rPixmap, const QString& rqsExtension,
-                   const QString& rqsBaseName, const QString& rqsFolder);
+    bool SaveImage(const QPixmap& rPixmap, const QString& rqsExtension, const QString& rqsBaseName,
+                   const QString& rqsFolder);
 
     // Replaces the file's content as a whole: the bytes go to a temporary file that takes the
     // file's place only when every byte was written, so a failed save leaves the old file.

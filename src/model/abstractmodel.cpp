@@ -12,8 +12,7 @@
 namespace gui::vexa
 {
 
-AbstractModel::AbstractModel(const Instrument& rInstrument)
-    : m_instrument(rInstrument)
+AbstractModel::AbstractModel(const Instrument& rInstrument) : m_instrument(rInstrument)
 {
     // The first offered unit of every group, then the user's stored defaults.
     m_units = parameter::DefaultGlobalUnits();

@@ -1,9 +1,9 @@
 #include "modelvexa.h"
 
 #include <QDomElement>
+#include <QGraphicsItem>
 #include <QIODevice>
 #include <QIcon>
-#include <QGraphicsItem>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QtGlobal>
@@ -48,23 +48,40 @@ FacetraGraphicsItem* NewElement(std::int32_t iId, const ElementVocabulary* pVoca
 {
     switch (iId)
     {
-    case ekArc: return new Arc(pVocabulary, pUnits);
-    case ekHorizontalBar: return new HorizontalBar(pVocabulary, pUnits);
-    case ekHorizontalBarCompound: return new HorizontalBarCompound(pVocabulary, pUnits);
-    case ekCarburetorBar: return new CarburetorBar(pVocabulary, pUnits);
-    case ekVerticalBar: return new VerticalBar(pVocabulary, pUnits);
-    case ekText: return new Text(pVocabulary, pUnits);
-    case ekValue: return new Value(pVocabulary, pUnits);
-    case ekBox: return new Box(pVocabulary, pUnits);
-    case ekFuelBar: return new FuelBar(pVocabulary, pUnits);
-    case ekCompactBar: return new CompactBar(pVocabulary, pUnits);
-    case ekSliderVertical: return new SliderVertical(pVocabulary, pUnits);
-    case ekSliderHorizontal: return new SliderHorizontal(pVocabulary, pUnits);
-    case ekThrottleBox: return new ThrottleBox(pVocabulary, pUnits);
-    case ekTime: return new Time(pVocabulary, pUnits);
-    case ekThrottleValue: return new ThrottleValue(pVocabulary, pUnits);
-    case ekEngineStatus: return new EngineStatus(pVocabulary, pUnits);
-    default: return nullptr;
+    case ekArc:
+        return new Arc(pVocabulary, pUnits);
+    case ekHorizontalBar:
+        return new HorizontalBar(pVocabulary, pUnits);
+    case ekHorizontalBarCompound:
+        return new HorizontalBarCompound(pVocabulary, pUnits);
+    case ekCarburetorBar:
+        return new CarburetorBar(pVocabulary, pUnits);
+    case ekVerticalBar:
+        return new VerticalBar(pVocabulary, pUnits);
+    case ekText:
+        return new Text(pVocabulary, pUnits);
+    case ekValue:
+        return new Value(pVocabulary, pUnits);
+    case ekBox:
+        return new Box(pVocabulary, pUnits);
+    case ekFuelBar:
+        return new FuelBar(pVocabulary, pUnits);
+    case ekCompactBar:
+        return new CompactBar(pVocabulary, pUnits);
+    case ekSliderVertical:
+        return new SliderVertical(pVocabulary, pUnits);
+    case ekSliderHorizontal:
+        return new SliderHorizontal(pVocabulary, pUnits);
+    case ekThrottleBox:
+        return new ThrottleBox(pVocabulary, pUnits);
+    case ekTime:
+        return new Time(pVocabulary, pUnits);
+    case ekThrottleValue:
+        return new ThrottleValue(pVocabulary, pUnits);
+    case ekEngineStatus:
+        return new EngineStatus(pVocabulary, pUnits);
+    default:
+        return nullptr;
     }
 }
 

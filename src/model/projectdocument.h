@@ -47,8 +47,7 @@ public:
     static QString ErrorLogText(const ParseResult& result);
     // The instrument a project document is for, from its root element. An unknown type is put
     // to the user (when there is a question to ask); an unknown model name refuses the file.
-    static InstrumentResult InstrumentOf(const QDomElement& rRoot,
-                                         const InstrumentQuestion& rAsk);
+    static InstrumentResult InstrumentOf(const QDomElement& rRoot, const InstrumentQuestion& rAsk);
 };
 
 } // namespace gui

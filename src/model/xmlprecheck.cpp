@@ -39,7 +39,8 @@ XmlPreCheck::Result XmlPreCheck::Check(const QByteArray& bytes, const Limits& li
     if (bytes.size() > limits.maxBytes)
     {
         result.outcome = ocRefused;
-        result.message = QStringLiteral("The document is larger than %1 bytes.").arg(limits.maxBytes);
+        result.message =
+            QStringLiteral("The document is larger than %1 bytes.").arg(limits.maxBytes);
         return result;
     }
 
@@ -57,8 +58,9 @@ XmlPreCheck::Result XmlPreCheck::Check(const QByteArray& bytes, const Limits& li
             break;
         case QXmlStreamReader::StartElement:
             if (++depth > limits.maxDepth)
-                return Refuse(reader, QStringLiteral("The document is nested deeper than %1 levels.")
-                                          .arg(limits.maxDepth));
+                return Refuse(reader,
+                              QStringLiteral("The document is nested deeper than %1 levels.")
+                                  .arg(limits.maxDepth));
             break;
         case QXmlStreamReader::EndElement:
             --depth;

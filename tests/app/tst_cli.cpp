@@ -66,10 +66,12 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("stdoutHas");
         QTest::addColumn<QString>("stderrHas");
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: facetra-cli" << "";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: facetra-cli"
+                              << "";
         QTest::newRow("help after command") << QStringList{"save", "-h"} << 0 << "render IN"
                                             << "";
-        QTest::newRow("nothing") << QStringList{} << 2 << "" << "no command given";
+        QTest::newRow("nothing") << QStringList{} << 2 << ""
+                                 << "no command given";
         QTest::newRow("unknown command") << QStringList{"export", "a"} << 2 << ""
                                          << "unknown command 'export'";
         QTest::newRow("save needs two") << QStringList{"save", "a.fcp"} << 2 << ""
@@ -77,7 +79,8 @@ private slots:
         QTest::newRow("render needs -o") << QStringList{"render", "a.fcp"} << 2 << ""
                                          << "render needs -o OUT.png";
         QTest::newRow("bad zoom") << QStringList{"render", "a.fcp", "-o", "a.png", "--zoom", "3"}
-                                  << 2 << "" << "--zoom must be 1, 2 or 4";
+                                  << 2 << ""
+                                  << "--zoom must be 1, 2 or 4";
         QTest::newRow("unknown option") << QStringList{"check", "a.fcp", "--fast"} << 2 << ""
                                         << "unknown option '--fast'";
         QTest::newRow("missing input") << QStringList{"check", "/no/such/file.fcp"} << 1 << ""
@@ -106,8 +109,8 @@ private slots:
         QTest::newRow("hostile") << QByteArray(3000, 'x').replace('x', "<a>") << "was refused";
         QTest::newRow("unknown model") << QByteArray("<tovi instrument=\"Vexa\" model=\"II\"/>")
                                        << "does not name a known instrument";
-        QTest::newRow("wrong root") << QByteArray("<project/>")
-                                    << "does not name a known instrument";
+        QTest::newRow("wrong root")
+            << QByteArray("<project/>") << "does not name a known instrument";
     }
 
     void invalidInputFails()
@@ -233,8 +236,7 @@ private slots:
         QVERIFY(Write(qsEmpty, EmptyVexa));
         const QString qsBox = m_dir.filePath("label.fcp");
         QVERIFY(Write(qsBox, Panel("<string><x>200</x><y>100</y><text>MMMM</text></string>")));
-        QCOMPARE(Cli({"render", qsEmpty, "-o", m_dir.filePath("e.png")}, m_dir.path()).exitCode,
-                 0);
+        QCOMPARE(Cli({"render", qsEmpty, "-o", m_dir.filePath("e.png")}, m_dir.path()).exitCode, 0);
         QCOMPARE(Cli({"render", qsBox, "-o", m_dir.filePath("b.png")}, m_dir.path()).exitCode, 0);
         const QImage empty(m_dir.filePath("e.png"), "png");
         const QImage label(m_dir.filePath("b.png"), "png");

@@ -70,11 +70,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "/a/panel" << "/a/panel.fcp";
-        QTest::newRow("already there") << "/a/panel.fcp" << "/a/panel.fcp";
-        QTest::newRow("other extension") << "/a/b.xml" << "/a/b.xml.fcp";
-        QTest::newRow("case matters") << "/a/panel.FCP" << "/a/panel.FCP.fcp";
-        QTest::newRow("no point") << "/a/panelfcp" << "/a/panelfcp.fcp";
+        QTest::newRow("plain") << "/a/panel"
+                               << "/a/panel.fcp";
+        QTest::newRow("already there") << "/a/panel.fcp"
+                                       << "/a/panel.fcp";
+        QTest::newRow("other extension") << "/a/b.xml"
+                                         << "/a/b.xml.fcp";
+        QTest::newRow("case matters") << "/a/panel.FCP"
+                                      << "/a/panel.FCP.fcp";
+        QTest::newRow("no point") << "/a/panelfcp"
+                                  << "/a/panelfcp.fcp";
     }
 
     void extensionRule()
@@ -88,9 +93,10 @@ private slots:
     {
         QCOMPARE(QWAFileManager::SetItemScript("MainWindow/engine", "Rotax 914"),
                  QStringLiteral("localStorage.setItem('MainWindow/engine', 'Rotax 914');"));
-        QCOMPARE(QWAFileManager::GetItemScript("MainWindow/engine", "Generic Engine"),
-                 QStringLiteral("(function() {var val = localStorage.getItem('MainWindow/engine'); "
-                                "if (val == null) return 'Generic Engine'; else return val; }());"));
+        QCOMPARE(
+            QWAFileManager::GetItemScript("MainWindow/engine", "Generic Engine"),
+            QStringLiteral("(function() {var val = localStorage.getItem('MainWindow/engine'); "
+                           "if (val == null) return 'Generic Engine'; else return val; }());"));
         // A quote in a value must stay inside the script's string.
         QCOMPARE(QWAFileManager::SetItemScript("k", "a'); alert('x"),
                  QStringLiteral("localStorage.setItem('k', 'a\\'); alert(\\'x');"));
@@ -119,7 +125,8 @@ private slots:
         m_openProbe.answer.clear();
         QCOMPARE(manager.OpenFile("Facetra (*.fcp *.xml)"), QString());
         QCOMPARE(m_openProbe.start, QStringLiteral("/data/one.fcp"));
-        QCOMPARE(QSettings().value("FileManagers/path").toString(), QStringLiteral("/data/one.fcp"));
+        QCOMPARE(QSettings().value("FileManagers/path").toString(),
+                 QStringLiteral("/data/one.fcp"));
     }
 
     void saveNewProposesStoredPathAndAppendsExtension()

@@ -1,9 +1,9 @@
 #include <QAction>
 #include <QClipboard>
-#include <QImage>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -205,11 +205,10 @@ private slots:
         QTest::newRow("parse error")
             << QByteArray("<?xml version=\"1.0\"?>\n<tovi>\n<panel>\n</tovi>\n")
             << "^MainWindow::OpenProject -> XML Error: row 4, col \\d+, ";
-        QTest::newRow("unknown model")
-            << QByteArray("<tovi instrument=\"Tovi\" model=\"120\"/>")
-            << "^MainWindow::OnOpen -> Invalid instrument model.$";
-        QTest::newRow("deep nesting") << QByteArray(5000, '<').replace('<', "<a>")
-                                      << "^MainWindow::OpenProject -> refused: ";
+        QTest::newRow("unknown model") << QByteArray("<tovi instrument=\"Tovi\" model=\"120\"/>")
+                                       << "^MainWindow::OnOpen -> Invalid instrument model.$";
+        QTest::newRow("deep nesting")
+            << QByteArray(5000, '<').replace('<', "<a>") << "^MainWindow::OpenProject -> refused: ";
         QTest::newRow("entities")
             << QByteArray("<!DOCTYPE tovi [<!ENTITY a \"aaaa\">]><tovi instrument=\"Vexa\" "
                           "model=\"I\">&a;&a;</tovi>")
@@ -265,14 +264,17 @@ private slots:
     void unknownInstrumentAsksTheUser()
     {
         MainWindow window;
-        QTimer::singleShot(0, [] {
-            auto* pDialog = qobject_cast<DialogInstrument*>(QApplication::activeModalWidget());
-            if (!pDialog)
-                return;
-            pDialog->Chooser()->InstrumentBox()->setCurrentIndex(1);
-            pDialog->Chooser()->ModelBox()->setCurrentText("Altimeter 80");
-            pDialog->accept();
-        });
+        QTimer::singleShot(0,
+                           []
+                           {
+                               auto* pDialog = qobject_cast<DialogInstrument*>(
+                                   QApplication::activeModalWidget());
+                               if (!pDialog)
+                                   return;
+                               pDialog->Chooser()->InstrumentBox()->setCurrentIndex(1);
+                               pDialog->Chooser()->ModelBox()->setCurrentText("Altimeter 80");
+                               pDialog->accept();
+                           });
         window.OpenProject("/p/old.fcp", "<tovi instrument=\"Serin\" model=\"7\"/>");
         QVERIFY(window.Model());
         QCOMPARE(window.windowTitle(), QStringLiteral("Tovi Altimeter 80 (220x126) - /p/old.fcp"));

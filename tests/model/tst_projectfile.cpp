@@ -123,9 +123,8 @@ private slots:
     void emptyEngineKeepsTheCurrentOne()
     {
         QDomDocument document;
-        const QDomElement root =
-            RootOf("<tovi instrument=\"Vexa\" model=\"I\"><engine-type></engine-type></tovi>",
-                   &document);
+        const QDomElement root = RootOf(
+            "<tovi instrument=\"Vexa\" model=\"I\"><engine-type></engine-type></tovi>", &document);
         std::unique_ptr<AbstractModel> pModel = AbstractModel::Create(Instrument(VexaModel::vmI));
         pModel->SetEngineName("Jabiru 2200");
         pModel->Load(root);
@@ -160,7 +159,8 @@ private slots:
         QDomDocument dom;
         const QDomElement root = RootOf(document, &dom);
         if (status == ProjectDocument::isInvalidRoot)
-            QTest::ignoreMessage(QtWarningMsg, "MainWindow::OnOpen -> XML Error: Invalid root tag.");
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "MainWindow::OnOpen -> XML Error: Invalid root tag.");
         if (status == ProjectDocument::isUnknownModel)
             QTest::ignoreMessage(QtWarningMsg, "MainWindow::OnOpen -> Invalid instrument model.");
         const ProjectDocument::InstrumentResult found = ProjectDocument::InstrumentOf(root, {});
@@ -173,11 +173,13 @@ private slots:
         QDomDocument dom;
         const QDomElement root = RootOf("<tovi instrument=\"Serin\" model=\"x\"/>", &dom);
         int iAsked = 0;
-        const ProjectDocument::InstrumentResult found = ProjectDocument::InstrumentOf(
-            root, [&iAsked]() {
-                ++iAsked;
-                return Instrument(ToviModel::tm57);
-            });
+        const ProjectDocument::InstrumentResult found =
+            ProjectDocument::InstrumentOf(root,
+                                          [&iAsked]()
+                                          {
+                                              ++iAsked;
+                                              return Instrument(ToviModel::tm57);
+                                          });
         QCOMPARE(iAsked, 1);
         QCOMPARE(found.status, ProjectDocument::isFound);
         QVERIFY(found.instrument == Instrument(ToviModel::tm57));

@@ -257,8 +257,8 @@ private slots:
         QVERIFY(iWidth > 1);
         const int iAnchor = 100 + (halves == 1 ? iWidth / 2 : halves == 2 ? iWidth : 0);
         QDomDocument document;
-        const QDomElement value = Root(project.Saved(), &document).firstChildElement("panel")
-                                      .firstChildElement("value");
+        const QDomElement value =
+            Root(project.Saved(), &document).firstChildElement("panel").firstChildElement("value");
         QCOMPARE(value.firstChildElement("x").text().toInt(), iAnchor);
         Project reopened(project.Saved());
         QCOMPARE(reopened.Elements().first()->pos(), QPointF(100, 50));

@@ -25,10 +25,10 @@ QByteArray Laughs()
 {
     QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE tovi [\n<!ENTITY l0 \"lol\">\n";
     for (int i = 1; i < 10; ++i)
-        bytes += QByteArray("<!ENTITY l") + QByteArray::number(i) + " \"" +
-                 QByteArray("&l") + QByteArray::number(i - 1) + ";" + "&l" +
+        bytes += QByteArray("<!ENTITY l") + QByteArray::number(i) + " \"" + QByteArray("&l") +
+                 QByteArray::number(i - 1) + ";" + "&l" + QByteArray::number(i - 1) + ";&l" +
                  QByteArray::number(i - 1) + ";&l" + QByteArray::number(i - 1) + ";&l" +
-                 QByteArray::number(i - 1) + ";&l" + QByteArray::number(i - 1) + ";\">\n";
+                 QByteArray::number(i - 1) + ";\">\n";
     bytes += "]>\n<tovi instrument=\"Vexa\" model=\"I\"><panel><string><text>&l9;</text>"
              "</string></panel></tovi>\n";
     return bytes;
@@ -78,7 +78,8 @@ private slots:
     void deepDocumentRefusedBeforeTheDom()
     {
         QDomDocument document;
-        const ProjectDocument::ParseResult result = ProjectDocument::Parse(Nested(200000), &document);
+        const ProjectDocument::ParseResult result =
+            ProjectDocument::Parse(Nested(200000), &document);
         QVERIFY(!result.ok);
         QVERIFY(result.refused);
         QVERIFY(result.message.contains(QStringLiteral("nested deeper")));
@@ -89,8 +90,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("expansion bomb") << Laughs();
-        QTest::newRow("single internal entity")
-            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE tovi [<!ENTITY x \"y\">]><tovi>&x;</tovi>");
+        QTest::newRow("single internal entity") << QByteArray(
+            "<?xml version=\"1.0\"?><!DOCTYPE tovi [<!ENTITY x \"y\">]><tovi>&x;</tovi>");
         QTest::newRow("external entity")
             << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE tovi [<!ENTITY x SYSTEM "
                           "\"file:///etc/passwd\">]><tovi>&x;</tovi>");
