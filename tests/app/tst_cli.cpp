@@ -145,6 +145,26 @@ private slots:
         QCOMPARE(Read(qsAgain), saved);
     }
 
+    void unwritableOutputFails_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("save") << "save";
+        QTest::newRow("render") << "render";
+    }
+
+    void unwritableOutputFails()
+    {
+        QFETCH(QString, command);
+        const QString qsIn = m_dir.filePath("w.fcp");
+        QVERIFY(Write(qsIn, EmptyVexa));
+        const QString qsOut = m_dir.filePath("no/such/folder/out");
+        const QStringList arguments = command == "save" ? QStringList{"save", qsIn, qsOut}
+                                                        : QStringList{"render", qsIn, "-o", qsOut};
+        const Run run = Cli(arguments, m_dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(qsOut.toUtf8()), run.err.constData());
+    }
+
     void cleanProjectChecksClean()
     {
         const QString qsIn = m_dir.filePath("clean.fcp");
