@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/mainwindow.h"
+#include "app/qwafilemanager.h"
 #include "support/testenvironment.h"
 
 namespace
@@ -163,6 +165,31 @@ private slots:
         const Run run = Cli(arguments, m_dir.path());
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(qsOut.toUtf8()), run.err.constData());
+    }
+
+    // The tool and the editor write the same bytes for the same project.
+    void saveMatchesTheEditor()
+    {
+        const QString qsIn = m_dir.filePath("same.fcp");
+        QVERIFY(Write(qsIn, Panel("<string><x>30</x><y>40</y><text>A &amp; B</text></string>"
+                                  "<value><x>200</x><y>10</y><alignment>right</alignment>"
+                                  "<can-id>oil-temp</can-id><yellow-max>110</yellow-max></value>"
+                                  "<bar-fuel><x>10</x><y>150</y><max>60</max></bar-fuel>")));
+        const QString qsTool = m_dir.filePath("by-tool.fcp");
+        QCOMPARE(Cli({"save", qsIn, qsTool}, m_dir.path()).exitCode, 0);
+
+        const QString qsEditor = m_dir.filePath("by-editor.fcp");
+        gui::webass::QWAFileManager::SetSaveDialog(
+            [qsEditor](const QString&, const QString&, const QString&) { return qsEditor; });
+        {
+            gui::MainWindow window;
+            window.OpenProject(qsIn, Read(qsIn));
+            QVERIFY(window.Model());
+            window.OnSaveAs();
+        }
+        gui::webass::QWAFileManager::SetSaveDialog({});
+        QVERIFY(!Read(qsTool).isEmpty());
+        QCOMPARE(Read(qsEditor), Read(qsTool));
     }
 
     void cleanProjectChecksClean()
