@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QDomDocument>
+#include <QFile>
 #include <QSettings>
 
 #include "model/abstractmodel.h"
@@ -74,6 +75,19 @@ private slots:
                                     "   <engine-type>Generic Engine</engine-type>\n"
                                     "</tovi>\n";
         QCOMPARE(QString::fromUtf8(Saved(*pModel)), QString::fromUtf8(expected));
+    }
+
+    // A device that takes no bytes must never pass for a saved project.
+    void failedWriteIsReported()
+    {
+        QFile full("/dev/full");
+        if (!full.open(QIODevice::WriteOnly))
+            QSKIP("/dev/full is not available");
+        std::unique_ptr<AbstractModel> pModel = AbstractModel::Create(Instrument(VexaModel::vmI));
+        QVERIFY(!pModel->Save(&full));
+        QFile readOnly(QStringLiteral(FACETRA_SOURCE_DIR) + "/README.md");
+        QVERIFY(readOnly.open(QIODevice::ReadOnly));
+        QVERIFY(!pModel->Save(&readOnly));
     }
 
     void rootNamesTheInstrument_data()
