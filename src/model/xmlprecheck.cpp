@@ -48,6 +48,7 @@ XmlPreCheck::Result XmlPreCheck::Check(const QByteArray& bytes, const Limits& li
     // Namespace prefixes are the DOM parser's business; this scan only looks at the shape.
     reader.setNamespaceProcessing(false);
     int depth = 0;
+    int entries = 0;
     while (!reader.atEnd())
     {
         switch (reader.readNext())
@@ -61,6 +62,10 @@ XmlPreCheck::Result XmlPreCheck::Check(const QByteArray& bytes, const Limits& li
                 return Refuse(reader,
                               QStringLiteral("The document is nested deeper than %1 levels.")
                                   .arg(limits.maxDepth));
+            // Depth 3 holds the entries of the root's sections, the panels' elements among them.
+            if (depth == 3 && ++entries > limits.maxEntries)
+                return Refuse(reader, QStringLiteral("The document holds more than %1 elements.")
+                                          .arg(limits.maxEntries));
             break;
         case QXmlStreamReader::EndElement:
             --depth;

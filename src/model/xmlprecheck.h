@@ -10,7 +10,7 @@ namespace gui
 // parser recurses once per nesting level and expands internal entities without a bound, so a
 // small hostile file could overflow the stack or stall the editor; this scan refuses such
 // documents while using constant stack and memory per level. Real projects are a few levels
-// deep and a few megabytes at most, far below the limits.
+// deep, hold at most a few thousand elements and a few megabytes, far below the limits.
 class XmlPreCheck
 {
 public:
@@ -25,6 +25,9 @@ public:
     {
         qint64 maxBytes = 32 * 1024 * 1024;
         int maxDepth = 256;
+        // Entries of the root's sections (the elements of the panels, among a few others):
+        // each becomes a scene item with its picture, so a flood of them would stall opening.
+        int maxEntries = 10000;
     };
 
     struct Result

@@ -110,6 +110,26 @@ private slots:
         QVERIFY(document.isNull());
     }
 
+    void entryLimit()
+    {
+        XmlPreCheck::Limits limits;
+        limits.maxEntries = 30;
+        auto document = [](int iValues)
+        {
+            QByteArray bytes = "<tovi><panel>";
+            for (int i = 0; i < iValues; ++i)
+                bytes += "<value><x>1</x><y>2</y></value>";
+            return bytes + "</panel><global-units><unit/><unit/></global-units></tovi>";
+        };
+        QVERIFY(XmlPreCheck::Check(document(28), limits).Passed());
+        const XmlPreCheck::Result result = XmlPreCheck::Check(document(29), limits);
+        QCOMPARE(result.outcome, XmlPreCheck::ocRefused);
+        QVERIFY(result.message.contains("more than 30 elements"));
+        // The default leaves room for ten times the largest projects seen.
+        QVERIFY(XmlPreCheck::Check(document(9000)).Passed());
+        QCOMPARE(XmlPreCheck::Check(document(10001)).outcome, XmlPreCheck::ocRefused);
+    }
+
     void sizeLimit()
     {
         XmlPreCheck::Limits limits;
