@@ -170,7 +170,8 @@ void MainWindow::CreateEngineBox()
     const QSettings settings;
     const QString qsEngine =
         settings.value(kKeyEngine, QStringLiteral("Generic Engine")).toString();
-    const int iIndex = m_pEngineBox->findText(qsEngine, Qt::MatchExactly);
+    // Only the very same text selects an entry; "jabiru 3300" is not an engine name.
+    const int iIndex = m_pEngineBox->findText(qsEngine, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (iIndex >= 0)
         m_pEngineBox->setCurrentIndex(iIndex);
 }

@@ -161,6 +161,7 @@ private slots:
         QTest::newRow("last") << "TK 295 B-040" << 900;
         QTest::newRow("not offered") << "Rotax 912 100-A" << 0;
         QTest::newRow("unknown") << "Steam" << 0;
+        QTest::newRow("other case") << "jabiru 3300" << 0;
     }
 
     void storedEngineIsSelected()
