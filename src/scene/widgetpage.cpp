@@ -403,7 +403,9 @@ void WidgetPage::OnPositionChanged(QPoint qp)
         return;
     }
     FacetraGraphicsItem* pItem = FacetraGraphicsItem::FromGraphicsItem(selected.first());
-    if (pItem != nullptr)
+    // Leaving a position box without changing it is no edit: it must neither add an undo
+    // step nor mark the project unsaved.
+    if (pItem != nullptr && selected.first()->scenePos().toPoint() != qp)
     {
         m_pUndoStack->push(new MoveToCommand({pItem}, {qp}, m_pScene.get()));
     }

@@ -372,6 +372,12 @@ private slots:
         QTRY_COMPARE(pX->value(), 120);
         const int iSteps = f.Stack().count();
 
+        // Leaving a box without changing the position is no edit.
+        f.Scene().SetClean();
+        emit pX->editingFinished();
+        QCOMPARE(f.Stack().count(), iSteps);
+        QVERIFY(!f.Scene().IsModified());
+
         pX->setFocus();
         pX->selectAll();
         QTest::keyClicks(pX, "200");
