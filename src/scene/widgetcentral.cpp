@@ -59,6 +59,9 @@ WidgetCentral::WidgetCentral(QWidget* pParent)
     pSplitter->addWidget(m_pTabsPages);
     pSplitter->addWidget(m_pTabsProperties);
     pSplitter->setStretchFactor(1, 1);
+    // Without sizes of its own the splitter would give the fixed-width palette a wider
+    // section than the palette fills, leaving a blank strip beside it in a wide window.
+    pSplitter->setSizes({iScreenWidth / 8, iScreenWidth, iPropertiesWidth});
 
     auto* pLayout = new QHBoxLayout(this);
     pLayout->addWidget(pSplitter);

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QUndoStack>
@@ -75,6 +76,21 @@ private slots:
         QCOMPARE(central.PropertiesPanel()->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(central.ElementList()->selectionMode(), QAbstractItemView::SingleSelection);
         QVERIFY(central.CurrentPage() == nullptr);
+    }
+
+    // The fixed-width columns fill their splitter sections: no blank strip beside them.
+    void columnsLeaveNoGap()
+    {
+        WidgetCentral central;
+        central.resize(1400, 700);
+        central.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&central));
+        const auto* pSplitter = qobject_cast<QSplitter*>(central.PageTabs()->parentWidget());
+        QVERIFY(pSplitter != nullptr);
+        const int iHandle = pSplitter->handleWidth();
+        QCOMPARE(central.PageTabs()->x(), central.PaletteTabs()->geometry().right() + 1 + iHandle);
+        QCOMPARE(central.PropertiesTabs()->x(),
+                 central.PageTabs()->geometry().right() + 1 + iHandle);
     }
 
     void loadVexaModel()
