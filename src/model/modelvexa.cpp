@@ -168,6 +168,8 @@ void ModelVexa::FillPalette(QListWidget* pList, const PaletteEntry* pBegin,
         pItem->setData(Qt::UserRole, pEntry->iId);
         pItem->setData(Qt::UserRole + 1, qsIcon);
         pItem->setData(Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignVCenter));
+        // The narrow palette shortens the longer names; the tip shows them whole.
+        pItem->setToolTip(pItem->text());
         pList->addItem(pItem);
     }
 }

@@ -121,6 +121,7 @@ private slots:
         {
             const QListWidgetItem* pItem = list.item(i);
             QCOMPARE(pItem->text(), labels.at(i));
+            QCOMPARE(pItem->toolTip(), labels.at(i));
             QCOMPARE(pItem->data(256).toInt(), ids.at(i));
             QCOMPARE(pItem->data(257).toString(), icons.at(i));
             QCOMPARE(pItem->data(7).toInt(), 130);
