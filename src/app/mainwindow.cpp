@@ -100,6 +100,8 @@ MainWindow::MainWindow(QWidget* pParent)
     const bool bAdmin = ReadAdminPermission();
     BuildToolBar(bAdmin);
     ConnectActions();
+    // Made now, so the first result message does not shrink the work area under the user.
+    statusBar();
     RestoreGeometry();
 }
 

@@ -80,6 +80,8 @@ private slots:
         QVERIFY(!ToolBarContent(window).contains("Export Scale"));
         QVERIFY(window.Model() == nullptr);
         QVERIFY(window.Central()->isHidden());
+        // Present from the start, so the first message does not move the work area.
+        QVERIFY(window.findChild<QStatusBar*>() != nullptr);
 
         QSettings settings;
         QVERIFY(settings.contains("Permissions/admin"));
