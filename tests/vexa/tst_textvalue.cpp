@@ -9,10 +9,26 @@
 #include "parameter/units.h"
 #include "scene/facetrascene.h"
 #include "support/testenvironment.h"
+#include "vexa/arc.h"
+#include "vexa/box.h"
+#include "vexa/carburetorbar.h"
+#include "vexa/compactbar.h"
+#include "vexa/enginestatus.h"
+#include "vexa/frame.h"
+#include "vexa/fuelbar.h"
+#include "vexa/horizontalbar.h"
+#include "vexa/horizontalbarcompound.h"
+#include "vexa/line.h"
+#include "vexa/linevertical.h"
+#include "vexa/rectangle.h"
+#include "vexa/sliderhorizontal.h"
+#include "vexa/slidervertical.h"
 #include "vexa/text.h"
+#include "vexa/throttlebox.h"
 #include "vexa/throttlevalue.h"
 #include "vexa/time.h"
 #include "vexa/value.h"
+#include "vexa/verticalbar.h"
 
 using gui::ElementPainter;
 using namespace gui::vexa;
@@ -399,6 +415,71 @@ private slots:
         throttle->SetProperty(ptLabelSize, "Tiny");
         throttle->Redraw();
         save(*throttle, "throttle-tiny");
+
+        // Every other kind with its defaults and the variants whose layout differs.
+        save(*Create<HorizontalBar>(), "hbar-default");
+        auto greenBar = Create<HorizontalBar>();
+        greenBar->SetProperty(ptLowEnd, "Green");
+        greenBar->SetProperty(ptHighEnd, "Green");
+        greenBar->SetProperty(ptTestValue, 5.0f);
+        greenBar->Redraw();
+        save(*greenBar, "hbar-green");
+        auto lowBar = Create<HorizontalBar>();
+        lowBar->SetProperty(ptLowEnd, "Yellow-Green");
+        lowBar->SetProperty(ptHighEnd, "Green-Red");
+        lowBar->SetProperty(ptTestValue, 5.0f);
+        lowBar->Redraw();
+        save(*lowBar, "hbar-yellow-red");
+        save(*Create<VerticalBar>(), "vbar-default");
+        save(*Create<HorizontalBarCompound>(), "compound-default");
+        save(*Create<CarburetorBar>(), "carburetor-default");
+        auto carburetor = Create<CarburetorBar>();
+        carburetor->SetProperty(ptTestValue, 50.0f);
+        carburetor->Redraw();
+        save(*carburetor, "carburetor-yellow");
+        save(*Create<CompactBar>(), "compact-4");
+        auto compact = Create<CompactBar>();
+        compact->SetProperty(ptCount, 3);
+        compact->Redraw();
+        save(*compact, "compact-3");
+        auto fuel = Create<FuelBar>();
+        fuel->SetProperty(ptTestValue, 45.0f);
+        fuel->Redraw();
+        save(*fuel, "fuel-half");
+        save(*Create<FuelBar>(), "fuel-full");
+        save(*Create<SliderVertical>(), "slider-vertical");
+        save(*Create<SliderHorizontal>(), "slider-horizontal");
+        save(*Create<Box>(), "box-default");
+        save(*Create<ThrottleBox>(), "throttlebox-default");
+        save(*Create<Arc>(), "arc-default");
+        auto arc = Create<Arc>();
+        arc->SetProperty(ptLowEnd, "Green");
+        arc->SetProperty(ptHighEnd, "Green-Red");
+        arc->SetProperty(ptTestValue, 50.0f);
+        arc->Redraw();
+        save(*arc, "arc-green-red");
+        save(*Create<EngineStatus>(), "enginestatus-915");
+        auto ulPower = Create<EngineStatus>();
+        ulPower->SetProperty(ptEngineType, "UL Power");
+        ulPower->Redraw();
+        save(*ulPower, "enginestatus-ulpower");
+        auto background = [&](gui::FacetraGraphicsItem& item, const QString& name)
+        {
+            item.Redraw();
+            save(item, name);
+        };
+        gui::Line line;
+        background(line, "line");
+        gui::LineVertical lineVertical;
+        background(lineVertical, "line-vertical");
+        gui::Rectangle rectangle;
+        background(rectangle, "rectangle");
+        gui::Frame frame;
+        background(frame, "frame-4");
+        frame.SetProperty(ptThickness, 5);
+        frame.SetProperty(ptWidth, 30);
+        frame.SetProperty(ptHeight, 20);
+        background(frame, "frame-5");
 
         // A page with right-aligned and centred values, one element across the
         // border and one outside, as the scene paints them.
