@@ -4,6 +4,7 @@
 #include <QDomElement>
 #include <QHash>
 #include <QPoint>
+#include <QVariant>
 #include <QtGlobal>
 
 #include "file/xmlwriter.h"
@@ -26,6 +27,23 @@ const qint32 UnitPerCent = 113;
 QString Number(double dValue)
 {
     return QString::number(dValue, 'g', 6);
+}
+
+// A property as the user entered it. Single-precision numbers are written in the general form
+// with 6 significant figures, or more where 6 would not read back as the same number: widened
+// to double they would show their binary tail, "0.30000001192092896" for 0.3.
+QString PropertyText(const QVariant& rValue)
+{
+    if (static_cast<QMetaType::Type>(rValue.type()) != QMetaType::Float)
+        return rValue.toString();
+    const float fValue = rValue.toFloat();
+    for (int iDigits = 6; iDigits < 9; ++iDigits)
+    {
+        const QString qsText = QString::number(fValue, 'g', iDigits);
+        if (qsText.toFloat() == fValue)
+            return qsText;
+    }
+    return QString::number(fValue, 'g', 9);
 }
 
 // Where the anchor of an aligned element lies relative to its left edge.
@@ -133,7 +151,7 @@ void ElementXml::Write(const Base& rElement, XmlWriter& rWriter)
         const float fValue = rElement.GetProperty(eKey).toFloat();
         return Number(parameter::ConvertUnit(fValue, iShown, iFixed));
     };
-    auto text = [&](PropertyType eKey) { return rElement.GetProperty(eKey).toString(); };
+    auto text = [&](PropertyType eKey) { return PropertyText(rElement.GetProperty(eKey)); };
 
     for (const PropertyType eKey : rElement.GetPropertyList())
     {

@@ -171,6 +171,31 @@ private slots:
         QCOMPARE(pRead->pos(), QPointF(12, 34));
     }
 
+    // Test values are single-precision numbers; the file shows them as the user typed them.
+    void testValueAsEntered_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("three tenths") << 0.3f << "0.3";
+        QTest::newRow("one point one") << 1.1f << "1.1";
+        QTest::newRow("whole") << 90.0f << "90";
+        QTest::newRow("negative") << -12.75f << "-12.75";
+        QTest::newRow("seven digits") << 1234.567f << "1234.567";
+    }
+
+    void testValueAsEntered()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, written);
+        Project project;
+        FacetraGraphicsItem* pSlider = project.Add(ekSliderVertical, QPoint(5, 5));
+        pSlider->SetProperty(ptTestValue, value);
+        const QByteArray saved = project.Saved();
+        QVERIFY2(saved.contains("<test-value>" + written.toUtf8() + "</test-value>"),
+                 saved.constData());
+        QCOMPARE(Project(saved).Elements().first()->GetProperty(ptTestValue).toFloat(), value);
+    }
+
     void functionSubElements()
     {
         Project project;
