@@ -1,11 +1,8 @@
 #include "dialognew.h"
 
-#include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/instrumentchooser.h"
@@ -26,23 +23,11 @@ DialogNew::DialogNew(QWidget* pParent)
     pGrid->setVerticalSpacing(15);
     pGrid->addWidget(new QLabel(QStringLiteral("Project Name"), this), 0, 0);
     pGrid->addWidget(m_pName, 0, 1);
-    pGrid->addWidget(new QLabel(QStringLiteral("Instrument"), this), 1, 0);
-    pGrid->addWidget(m_pChooser->InstrumentBox(), 1, 1);
-    pGrid->addWidget(new QLabel(QStringLiteral("Model"), this), 2, 0);
-    pGrid->addWidget(m_pChooser->ModelBox(), 2, 1);
-
-    auto* pOk = new QPushButton(QStringLiteral("OK"), this);
-    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    pOk->setDefault(true);
-    connect(pOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addWidget(pOk);
-    pButtons->addWidget(pCancel);
+    m_pChooser->AddRows(pGrid, 1);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pGrid);
-    pLayout->addLayout(pButtons);
+    pLayout->addLayout(InstrumentChooser::OkCancelRow(this));
 }
 
 QString DialogNew::ProjectName() const

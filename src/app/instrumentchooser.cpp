@@ -1,6 +1,11 @@
 #include "instrumentchooser.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 
 #include <stdexcept>
 
@@ -41,6 +46,28 @@ vexa::Instrument InstrumentChooser::SelectedInstrument() const
     {
         return vexa::Instrument();
     }
+}
+
+void InstrumentChooser::AddRows(QGridLayout* pGrid, int iFirstRow) const
+{
+    QWidget* pOwner = m_pInstrumentBox->parentWidget();
+    pGrid->addWidget(new QLabel(QStringLiteral("Instrument"), pOwner), iFirstRow, 0);
+    pGrid->addWidget(m_pInstrumentBox, iFirstRow, 1);
+    pGrid->addWidget(new QLabel(QStringLiteral("Model"), pOwner), iFirstRow + 1, 0);
+    pGrid->addWidget(m_pModelBox, iFirstRow + 1, 1);
+}
+
+QHBoxLayout* InstrumentChooser::OkCancelRow(QDialog* pDialog)
+{
+    auto* pOk = new QPushButton(QStringLiteral("OK"), pDialog);
+    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), pDialog);
+    pOk->setDefault(true);
+    QObject::connect(pOk, &QPushButton::clicked, pDialog, &QDialog::accept);
+    QObject::connect(pCancel, &QPushButton::clicked, pDialog, &QDialog::reject);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(pOk);
+    pButtons->addWidget(pCancel);
+    return pButtons;
 }
 
 } // namespace gui
