@@ -1,6 +1,5 @@
 #include "vexa/base.h"
 
-#include <QPainter>
 #include <QPixmap>
 
 #include "model/elementvocabulary.h"
@@ -346,15 +345,11 @@ void Base::AppendLimitWarnings(QStringList& rWarnings) const
     }
 }
 
-void Base::SetOutlinePicture(int iWidth, int iHeight)
+void Base::RemoveLimitsAndAlarms()
 {
-    QPixmap pixmap(std::max(iWidth, 1), std::max(iHeight, 1));
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(GetStateColor(), 1, Qt::DotLine));
-    painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
-    painter.end();
-    setPixmap(pixmap);
+    for (const PropertyType eKey :
+         {ptAlarmLow, ptAlarmHigh, ptYellowLow, ptGreenLow, ptGreenHigh, ptYellowHigh})
+        SetProperty(eKey, QVariant());
 }
 
 } // namespace gui::vexa

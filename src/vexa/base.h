@@ -106,9 +106,8 @@ protected:
     void AppendLimitWarnings(QStringList& rWarnings) const;
     // The label length check.
     void AppendLabelWarning(QStringList& rWarnings) const;
-    // A transparent picture of the given size with a thin outline, for kinds
-    // whose own picture is not drawn yet.
-    void SetOutlinePicture(int iWidth, int iHeight);
+    // Drops the alarm styles and the four limits, for kinds that show a value without bands.
+    void RemoveLimitsAndAlarms();
     // The table a choice property's captions come from; null for other keys.
     const VocabularyTable* TableOf(PropertyType eKey) const;
     // Caption of the catalogue function with the given CAN id.

@@ -9,12 +9,7 @@ ThrottleBox::ThrottleBox(const ElementVocabulary* pVocabulary, const parameter::
                          QGraphicsItem* pParent)
     : Box(pVocabulary, pUnits, pParent)
 {
-    SetProperty(ptAlarmLow, QVariant());
-    SetProperty(ptAlarmHigh, QVariant());
-    SetProperty(ptYellowLow, QVariant());
-    SetProperty(ptGreenLow, QVariant());
-    SetProperty(ptGreenHigh, QVariant());
-    SetProperty(ptYellowHigh, QVariant());
+    RemoveLimitsAndAlarms();
     SetProperty(ptTestValue, 0.5f);
     SetProperty(ptFunction, FunctionCaption(414));
     SetProperty(ptLabel, QStringLiteral("Throttle"));

@@ -8,12 +8,7 @@ ThrottleValue::ThrottleValue(const ElementVocabulary* pVocabulary,
                              const parameter::GlobalUnits* pUnits, QGraphicsItem* pParent)
     : Value(pVocabulary, pUnits, pParent)
 {
-    SetProperty(ptAlarmLow, QVariant());
-    SetProperty(ptAlarmHigh, QVariant());
-    SetProperty(ptYellowLow, QVariant());
-    SetProperty(ptGreenLow, QVariant());
-    SetProperty(ptGreenHigh, QVariant());
-    SetProperty(ptYellowHigh, QVariant());
+    RemoveLimitsAndAlarms();
     SetProperty(ptTestValue, 0.5f);
     SetProperty(ptFunction, FunctionCaption(414));
     SetProperty(ptEngineType, QStringLiteral("Rotax 915 iS"));

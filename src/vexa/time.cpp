@@ -8,12 +8,7 @@ Time::Time(const ElementVocabulary* pVocabulary, const parameter::GlobalUnits* p
            QGraphicsItem* pParent)
     : Value(pVocabulary, pUnits, pParent)
 {
-    SetProperty(ptAlarmLow, QVariant());
-    SetProperty(ptAlarmHigh, QVariant());
-    SetProperty(ptYellowLow, QVariant());
-    SetProperty(ptGreenLow, QVariant());
-    SetProperty(ptGreenHigh, QVariant());
-    SetProperty(ptYellowHigh, QVariant());
+    RemoveLimitsAndAlarms();
     SetProperty(ptFunction, FunctionCaption(1510));
     InitFlags();
 }
