@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QtGlobal>
 
+#include "engine/screencolor.h"
+
 class QPainter;
 
 namespace gui
@@ -22,9 +24,9 @@ class GaugePainter
 {
 public:
     // Screen colours of the bands, the marker and the slider.
-    static constexpr quint32 Red = 0xFF0000;
-    static constexpr quint32 Yellow = 0xFFFF00;
-    static constexpr quint32 Green = 0x00FF00;
+    static constexpr quint32 Red = ScreenColor::Red;
+    static constexpr quint32 Yellow = ScreenColor::Yellow;
+    static constexpr quint32 Green = ScreenColor::Green;
     static constexpr quint32 MarkerGrey = 0x808080;
     static constexpr quint32 SliderTrackColor = 0xE0E0E0;
     static constexpr quint32 SliderTickColor = 0xC0C0C0;
