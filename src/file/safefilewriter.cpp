@@ -144,12 +144,14 @@ int WriteReplacing(const QByteArray& rName, const QByteArray& rBytes, const stru
     if (fd < 0)
         return errno;
     int iError = WriteAll(fd, rBytes);
+    // The superuser keeps the owner too; others may keep the group only where they belong to
+    // it, and otherwise the new file has their own group, as any new file would.
+    if (iError == 0 && pOld && ::fchown(fd, pOld->st_uid, pOld->st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), pOld->st_gid);
+    // After the owner: changing it clears the set-id bits.
     const mode_t mode = pOld ? (pOld->st_mode & kPermissionBits) : (kNewFileMode & ~CurrentUmask());
     if (iError == 0 && ::fchmod(fd, mode) != 0)
         iError = errno;
-    // Keeping the group is allowed only to its members; others get their own group.
-    if (iError == 0 && pOld)
-        (void)::fchown(fd, uid_t(-1), pOld->st_gid);
     if (iError == 0 && ::fsync(fd) != 0)
         iError = errno;
     iError = CloseKeeping(fd, iError);

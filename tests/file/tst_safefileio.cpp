@@ -75,6 +75,17 @@ private slots:
         QCOMPARE(Stat(qsPath).st_mode & 0777, mode_t(0640));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("a.fcp"));
 
+        // The owner and group stay where the user may keep them (the superuser always may).
+        if (::geteuid() == 0)
+        {
+            const uid_t otherOwner = 1;
+            const gid_t otherGroup = 1;
+            QVERIFY(::chown(QFile::encodeName(qsPath).constData(), otherOwner, otherGroup) == 0);
+            QVERIFY(SafeFileWriter::Write(qsPath, Content + Content));
+            QCOMPARE(Stat(qsPath).st_uid, otherOwner);
+            QCOMPARE(Stat(qsPath).st_gid, otherGroup);
+        }
+
         // A new file gets the usual permissions, not the temporary file's private ones.
         const QString qsNew = dir.filePath("b.fcp");
         QVERIFY(SafeFileWriter::Write(qsNew, Content));
