@@ -4,11 +4,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <thread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/mainwindow.h"
 #include "app/qwafilemanager.h"
@@ -30,7 +32,7 @@ struct Run
 
 // Runs the real command-line tool with a private settings store and no display settings.
 Run Cli(const QStringList& rArguments, const QString& rqsSettingsDir,
-        const QByteArray& rStdin = QByteArray())
+        const QByteArray& rStdin = QByteArray(), const QStringList& rPrefix = QStringList())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -41,7 +43,11 @@ Run Cli(const QStringList& rArguments, const QString& rqsSettingsDir,
     environment.insert("XDG_RUNTIME_DIR", rqsSettingsDir);
     environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(FACETRA_BINARY_DIR) + "/src/facetra-cli", rArguments);
+    const QString qsTool = QStringLiteral(FACETRA_BINARY_DIR) + "/src/facetra-cli";
+    if (rPrefix.isEmpty())
+        process.start(qsTool, rArguments);
+    else
+        process.start(rPrefix.first(), rPrefix.mid(1) + QStringList(qsTool) + rArguments);
     process.write(rStdin);
     process.closeWriteChannel();
     Run run;
@@ -414,6 +420,46 @@ private slots:
         }
     }
 
+    // A user who may write the file but not its folder still saves, in place: the file keeps
+    // its inode. The superuser may write any folder, so then the tool runs as another user.
+    void saveIntoReadOnlyFolderWritesInPlace()
+    {
+        QStringList prefix;
+        const uint nobody = 65534;
+        if (::geteuid() == 0)
+        {
+            if (QStandardPaths::findExecutable("setpriv").isEmpty())
+                QSKIP("needs setpriv to leave the superuser's rights");
+            prefix = QStringList{"setpriv", QStringLiteral("--reuid=%1").arg(nobody),
+                                 QStringLiteral("--regid=%1").arg(nobody), "--clear-groups"};
+        }
+        QTemporaryDir dir;
+        const QString qsFolder = dir.filePath("project");
+        QVERIFY(QDir(dir.path()).mkpath("project"));
+        const QString qsIn = dir.filePath("in.fcp");
+        const QString qsOut = qsFolder + "/out.fcp";
+        QVERIFY(Write(qsIn, EmptyVexa));
+        QVERIFY(Write(qsOut, "old"));
+        const QByteArray out = QFile::encodeName(qsOut);
+        if (!prefix.isEmpty())
+        {
+            QVERIFY(::chown(QFile::encodeName(qsIn).constData(), nobody, nobody) == 0);
+            QVERIFY(::chown(out.constData(), nobody, nobody) == 0);
+            QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        }
+        QVERIFY(::chmod(QFile::encodeName(qsFolder).constData(), 0555) == 0);
+        struct stat before = {};
+        QVERIFY(::stat(out.constData(), &before) == 0);
+        const Run run = Cli({"save", qsIn, qsOut}, dir.path(), QByteArray(), prefix);
+        ::chmod(QFile::encodeName(qsFolder).constData(), 0755);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(Read(qsOut).startsWith("<?xml"));
+        struct stat after = {};
+        QVERIFY(::stat(out.constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
+
+private:
 private:
     static QByteArray Panel(const QByteArray& rElements)
     {
