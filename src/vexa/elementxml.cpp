@@ -48,7 +48,6 @@ QString PropertyText(const QVariant& rValue)
     return QString::number(fValue, 'g', 9);
 }
 
-// Where the anchor of an aligned element lies relative to its left edge.
 // Stored positions are kept this far around the screen at most, as the position boxes are:
 // a damaged or hostile number can neither overflow the anchor arithmetic nor lose the element
 // millions of pixels away.
@@ -64,9 +63,11 @@ int ReadCoordinate(const QString& rqsText)
 {
     bool bOk = false;
     const qlonglong iValue = rqsText.trimmed().toLongLong(&bOk);
-    if (!bOk)
-        return 0;
-    return static_cast<int>(qBound<qlonglong>(-kCoordinateLimit, iValue, kCoordinateLimit));
+    if (bOk)
+        return static_cast<int>(qBound<qlonglong>(-kCoordinateLimit, iValue, kCoordinateLimit));
+    // A whole number too long even for 64 bits still lies on its side of the screen.
+    const double dValue = rqsText.trimmed().toDouble(&bOk);
+    return bOk && std::isfinite(dValue) && dValue == std::floor(dValue) ? Coordinate(dValue) : 0;
 }
 
 // The cylinder number (1 to 12) of a per-cylinder label such as "CHT 3"; 0 when there is none.
@@ -77,6 +78,7 @@ int CylinderOfLabel(const QString& rqsLabel)
     return bOk && iCylinder >= 1 && iCylinder <= parameter::CylinderCount ? iCylinder : 0;
 }
 
+// Where the anchor of an aligned element lies relative to its left edge.
 int AnchorOffset(const QString& rqsAlignmentKey, int iWidth)
 {
     if (rqsAlignmentKey == QLatin1String(KeyCenter))
@@ -169,7 +171,7 @@ void ElementXml::Write(const Base& rElement, XmlWriter& rWriter)
     // Group members are stored at their scene position; groups themselves are not stored.
     const QPointF scenePos = rElement.scenePos();
     const int iX =
-        Coordinate(scenePos.x()) + AnchorOffset(AlignmentKey(rElement), rElement.pixmap().width());
+        Coordinate(scenePos.x() + AnchorOffset(AlignmentKey(rElement), rElement.pixmap().width()));
     rWriter.TextElement(QStringLiteral("x"), QString::number(iX));
     rWriter.TextElement(QStringLiteral("y"), QString::number(Coordinate(scenePos.y())));
 

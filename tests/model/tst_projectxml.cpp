@@ -409,43 +409,45 @@ private slots:
     void extremeNumbers_data()
     {
         QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QPoint>("anchor"); // where the stored anchor ends up
         QTest::addColumn<QString>("function");
         QTest::addColumn<QString>("warning");
         QTest::newRow("right-aligned at the lowest x")
             << QByteArray("<value><x>-2147483648</x><y>-2147483648</y><alignment>right</alignment>"
                           "<can-id>engine-rpm</can-id></value>")
-            << "Engine RPM"
+            << QPoint(-10000, -10000) << "Engine RPM"
             << "";
         QTest::newRow("centred at the highest x")
             << QByteArray("<value><x>2147483647</x><y>2147483647</y><alignment>center</alignment>"
                           "<can-id>engine-rpm</can-id></value>")
-            << "Engine RPM"
+            << QPoint(10000, 10000) << "Engine RPM"
             << "";
-        QTest::newRow("beyond the integers")
-            << QByteArray("<string><x>99999999999999</x><y>-99999999999999</y><text>A</text>"
-                          "</string>")
-            << ""
+        QTest::newRow("beyond 64 bits")
+            << QByteArray("<string><x>99999999999999999999999</x><y>-99999999999999</y>"
+                          "<text>A</text></string>")
+            << QPoint(10000, -10000) << ""
             << "";
         QTest::newRow("highest cylinder number")
-            << QByteArray("<value><x>1</x><y>1</y><can-service>2147483647</can-service>"
+            << QByteArray("<value><x>1</x><y>2</y><can-service>2147483647</can-service>"
                           "<can-id>cht</can-id></value>")
-            << ""
+            << QPoint(1, 2) << ""
             << "Unknown cylinder '2147483647' of 'cht' skipped.";
         QTest::newRow("cylinder 13")
-            << QByteArray("<value><x>1</x><y>1</y><can-service>12</can-service>"
+            << QByteArray("<value><x>1</x><y>2</y><can-service>12</can-service>"
                           "<can-id>egt</can-id></value>")
-            << ""
+            << QPoint(1, 2) << ""
             << "Unknown cylinder '12' of 'egt' skipped.";
         QTest::newRow("negative cylinder")
-            << QByteArray("<value><x>1</x><y>1</y><can-service>-1</can-service>"
+            << QByteArray("<value><x>1</x><y>2</y><can-service>-1</can-service>"
                           "<can-id>egt</can-id></value>")
-            << ""
+            << QPoint(1, 2) << ""
             << "Unknown cylinder '-1' of 'egt' skipped.";
     }
 
     void extremeNumbers()
     {
         QFETCH(QByteArray, element);
+        QFETCH(QPoint, anchor);
         QFETCH(QString, function);
         QFETCH(QString, warning);
         if (!warning.isEmpty())
@@ -458,10 +460,6 @@ private slots:
         QVERIFY(project.IsOpen());
         QCOMPARE(project.Elements().size(), 1);
         FacetraGraphicsItem* pElement = project.Elements().first();
-        const int iReach = 10000 + pElement->pixmap().width();
-        QVERIFY2(
-            qAbs(pElement->pos().x()) <= iReach && qAbs(pElement->pos().y()) <= iReach,
-            qPrintable(QStringLiteral("%1, %2").arg(pElement->pos().x()).arg(pElement->pos().y())));
         if (!function.isEmpty() || element.contains("can-service"))
             QCOMPARE(pElement->GetProperty(ptFunction).toString(), function);
 
@@ -472,13 +470,9 @@ private slots:
         Root(project.Saved(), &document);
         const QDomElement saved = document.elementsByTagName(qsTag).at(0).toElement();
         QVERIFY(!saved.isNull());
-        for (const char* pTag : {"x", "y"})
-        {
-            const QString qsSaved = saved.firstChildElement(pTag).text();
-            bool bOk = false;
-            const int iSaved = qsSaved.toInt(&bOk);
-            QVERIFY2(bOk && qAbs(iSaved) <= iReach, qPrintable(qsSaved));
-        }
+        QCOMPARE(QPoint(saved.firstChildElement("x").text().toInt(),
+                        saved.firstChildElement("y").text().toInt()),
+                 anchor);
         QVERIFY(saved.firstChildElement("can-service").isNull());
     }
 
