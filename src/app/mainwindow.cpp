@@ -439,8 +439,12 @@ void MainWindow::OnOpen()
     if (qsFileName.isEmpty())
         return;
     QByteArray content;
-    if (!webass::QWAFileManager::ReadFile(qsFileName, &content))
+    QString qsReason;
+    if (!webass::QWAFileManager::ReadFile(qsFileName, &content, &qsReason))
+    {
+        ShowStatus(QStringLiteral("Failed to open '%1'. %2").arg(qsFileName, qsReason));
         return;
+    }
     OpenProject(qsFileName, content);
 }
 
