@@ -107,9 +107,13 @@ MainWindow::MainWindow(QWidget* pParent)
 
 MainWindow::~MainWindow()
 {
+    // Only a window the user moved or resized is stored: the same values written again would
+    // rewrite the settings file at every exit.
     QSettings settings;
-    settings.setValue(kKeySize, size());
-    settings.setValue(kKeyPos, pos());
+    if (settings.value(kKeySize).toSize() != size())
+        settings.setValue(kKeySize, size());
+    if (settings.value(kKeyPos).toPoint() != pos())
+        settings.setValue(kKeyPos, pos());
     m_pCentral->Clear();
     m_pModel.reset();
 }
