@@ -22,6 +22,7 @@ namespace
 
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPermissionBits = 07777;
+constexpr int kReaderPollMs = 10;
 
 // Sets *pqsError from errno and returns false, so failures read as one line.
 bool Fail(QString* pqsError, int iErrno)
@@ -93,13 +94,35 @@ mode_t CurrentUmask()
     return mask;
 }
 
-// A FIFO or device: no temporary file, no rename, no truncation, no flush to disk.
-bool WriteStraight(const QByteArray& rName, const QByteArray& rBytes, QString* pqsError)
+// Opens without blocking; a FIFO without a reader (ENXIO) is tried again every few
+// milliseconds until the wait is over.
+int OpenStraight(const QByteArray& rName, int iReaderWaitMs)
 {
-    // Without O_NONBLOCK, opening a FIFO nobody reads from would wait for ever.
-    const int fd = ::open(rName.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int iFlags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int iWaited = 0;
+    for (;;)
+    {
+        const int fd = ::open(rName.constData(), iFlags);
+        if (fd >= 0 || errno != ENXIO || iWaited >= iReaderWaitMs)
+            return fd;
+        ::usleep(kReaderPollMs * 1000);
+        iWaited += kReaderPollMs;
+    }
+}
+
+// A FIFO or device: no temporary file, no rename, no truncation, no flush to disk.
+bool WriteStraight(const QByteArray& rName, const QByteArray& rBytes, int iReaderWaitMs,
+                   QString* pqsError)
+{
+    const int fd = OpenStraight(rName, iReaderWaitMs);
+    if (fd < 0 && errno == ENXIO)
+    {
+        if (pqsError)
+            *pqsError = QStringLiteral("Nothing reads from the pipe.");
+        return false;
+    }
     if (fd < 0)
-        return Fail(pqsError, errno == ENXIO ? EPIPE : errno);
+        return Fail(pqsError, errno);
     const int iFlags = ::fcntl(fd, F_GETFL);
     if (iFlags >= 0)
         ::fcntl(fd, F_SETFL, iFlags & ~O_NONBLOCK);
@@ -178,7 +201,8 @@ bool SafeFileWriter::IsStandardStream(const QString& rqsPath)
     return rqsPath == QLatin1String("-");
 }
 
-bool SafeFileWriter::Write(const QString& rqsPath, const QByteArray& rBytes, QString* pqsError)
+bool SafeFileWriter::Write(const QString& rqsPath, const QByteArray& rBytes, QString* pqsError,
+                           int iReaderWaitMs)
 {
     if (IsStandardStream(rqsPath))
     {
@@ -195,7 +219,7 @@ bool SafeFileWriter::Write(const QString& rqsPath, const QByteArray& rBytes, QSt
     if (bExists && S_ISDIR(old.st_mode))
         return Fail(pqsError, EISDIR);
     if (bExists && !S_ISREG(old.st_mode))
-        return WriteStraight(name, rBytes, pqsError);
+        return WriteStraight(name, rBytes, iReaderWaitMs, pqsError);
     if (!bExists)
     {
         const int iError = WriteReplacing(name, rBytes, nullptr);

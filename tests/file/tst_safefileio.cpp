@@ -100,15 +100,14 @@ private slots:
         const QString qsPath = dir.filePath("out.fcp");
         QVERIFY(MakeFifo(qsPath));
         QByteArray received;
-        std::thread reader([&] { received = ReadAll(qsPath); });
-        // The writer refuses a FIFO nobody has opened yet; wait until the reader is there.
-        bool bWritten = false;
-        for (int i = 0; i < 500 && !bWritten; ++i)
-        {
-            bWritten = SafeFileWriter::Write(qsPath, Content);
-            if (!bWritten)
-                QThread::msleep(10);
-        }
+        std::thread reader(
+            [&]
+            {
+                // The writer waits a moment for a reader that comes late.
+                QThread::msleep(50);
+                received = ReadAll(qsPath);
+            });
+        const bool bWritten = SafeFileWriter::Write(qsPath, Content);
         reader.join();
         QVERIFY(bWritten);
         QCOMPARE(received, Content);
@@ -143,7 +142,7 @@ private slots:
                 QSKIP("the superuser may write any file");
         }
         QString qsError;
-        QVERIFY(!SafeFileWriter::Write(qsPath, Content, &qsError));
+        QVERIFY(!SafeFileWriter::Write(qsPath, Content, &qsError, 0));
         QVERIFY(!qsError.isEmpty());
         if (kind == "readonly")
             QCOMPARE(ReadAll(qsPath), QByteArray("old"));
@@ -245,16 +244,23 @@ private slots:
         QVERIFY(MakeFifo(qsPath));
         const int iLimit = 200000;
         std::atomic<qint64> written(0);
+        std::atomic<bool> done(false);
+        std::atomic<bool> finished(false);
         std::thread writer(
             [&]
             {
-                const int fd = ::open(QFile::encodeName(qsPath).constData(), O_WRONLY);
                 const QByteArray chunk(4096, 'z');
-                // Ends when the reader closes its side.
-                while (fd >= 0 && ::write(fd, chunk.constData(), size_t(chunk.size())) > 0)
-                    written += chunk.size();
-                if (fd >= 0)
-                    ::close(fd);
+                // Each round waits for a reader and writes until it goes away; a reader that
+                // found the pipe empty and left ends a round early.
+                while (!done)
+                {
+                    const int fd = ::open(QFile::encodeName(qsPath).constData(), O_WRONLY);
+                    while (fd >= 0 && ::write(fd, chunk.constData(), size_t(chunk.size())) > 0)
+                        written += chunk.size();
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+                finished = true;
             });
         QByteArray bytes;
         BoundedFileReader::Status status = BoundedFileReader::stFailed;
@@ -264,6 +270,13 @@ private slots:
             status = BoundedFileReader::Read(qsPath, iLimit, &bytes);
             if (status == BoundedFileReader::stFailed)
                 QThread::msleep(10);
+        }
+        // Brief visits of a reader let the writer's last open return, so it sees it is done.
+        done = true;
+        while (!finished)
+        {
+            ::close(::open(QFile::encodeName(qsPath).constData(), O_RDONLY | O_NONBLOCK));
+            QThread::msleep(1);
         }
         writer.join();
         QCOMPARE(status, BoundedFileReader::stTooLarge);
