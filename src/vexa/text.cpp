@@ -47,9 +47,13 @@ void Text::Redraw()
     const QSize size = ElementPainter::MeasureText(text, iFont);
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    ElementPainter::DrawText(painter, 0, 0, text, iFont, GetStateColor(), ElementPainter::alLeft);
-    painter.end();
+    // A picture too large to allocate is left empty rather than painted into nothing.
+    if (!pixmap.isNull())
+    {
+        QPainter painter(&pixmap);
+        ElementPainter::DrawText(painter, 0, 0, text, iFont, GetStateColor(),
+                                 ElementPainter::alLeft);
+    }
     setPixmap(pixmap);
 }
 
