@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "app/headlessproject.h"
+#include "model/modelvexa.h"
 
 extern "C" int LLVMFuzzerInitialize(int* pArgc, char*** pArgv)
 {
@@ -15,6 +16,8 @@ extern "C" int LLVMFuzzerInitialize(int* pArgc, char*** pArgv)
     // Refusals and element warnings are expected on every other input; keep the log quiet.
     qputenv("QT_LOGGING_RULES", "*.warning=false");
     static QApplication application(*pArgc, *pArgv);
+    // Nobody answers a message box here.
+    gui::vexa::ModelVexa::SetCapacityNotice([]() {});
     return 0;
 }
 
