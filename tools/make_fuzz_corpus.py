@@ -48,6 +48,7 @@ def projects():
                                   for i in range(1000)) + b"</panel>"),
         "hostile-character-references.fcp": project(
             b"<panel>" + label(b"&#87;" * 100000) + b"</panel>"),
+        "hostile-attribute-references.fcp": HEAD + b'<tovi a="' + b"&#87;" * 100000 + b'"/>',
         "hostile-empty-element-flood.fcp": HEAD + VEXA + b"<a/>" * 40000 + b"</tovi>",
         "hostile-entry-node-flood.fcp": project(
             b"<panel><string>" + b"<q/>" * 5000 + b"</string></panel>"),

@@ -112,6 +112,12 @@ XmlPreCheck::Result XmlPreCheck::Check(const QByteArray& bytes, const Limits& li
                 return Refuse(reader,
                               QStringLiteral("An element carries more than %1 attributes.")
                                   .arg(limits.maxAttributes));
+            for (const QXmlStreamAttribute& rAttribute : reader.attributes())
+            {
+                if (rAttribute.value().size() > limits.maxText)
+                    return Refuse(reader, QStringLiteral("A text is longer than %1 characters.")
+                                              .arg(limits.maxText));
+            }
             if (!nodes.Add(depth))
                 return Refuse(reader, tooManyNodes);
             break;

@@ -175,6 +175,8 @@ private slots:
         QTest::newRow("character references")
             << Flood(panel + "<text>", "&#65;", 64 * 1024 + 1, "</text>" + end)
             << "longer than 65536 characters";
+        QTest::newRow("character references in an attribute")
+            << Flood("<tovi a=\"", "&#65;", 64 * 1024 + 1, "\"/>") << "longer than 65536 characters";
         QTest::newRow("empty elements in one entry")
             << Flood(panel, "<a/>", 600, end) << "too many nodes";
         QTest::newRow("empty elements outside the panels")
