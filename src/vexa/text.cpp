@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "engine/elementpainter.h"
+#include "engine/elementpicture.h"
 
 namespace gui::vexa
 {
@@ -45,16 +46,12 @@ void Text::Redraw()
     const QByteArray text = DisplayedBytes();
     const int iFont = FontIdOf();
     const QSize size = ElementPainter::MeasureText(text, iFont);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+    ElementPicture picture(size);
     // A picture too large to allocate is left empty rather than painted into nothing.
-    if (!pixmap.isNull())
-    {
-        QPainter painter(&pixmap);
-        ElementPainter::DrawText(painter, 0, 0, text, iFont, GetStateColor(),
+    if (!picture.IsNull())
+        ElementPainter::DrawText(picture.Painter(), 0, 0, text, iFont, GetStateColor(),
                                  ElementPainter::alLeft);
-    }
-    setPixmap(pixmap);
+    setPixmap(picture.Take());
 }
 
 } // namespace gui::vexa
