@@ -25,9 +25,9 @@
 #include "model/abstractmodel.h"
 #include "model/projectdocument.h"
 #include "model/resourceicon.h"
+#include "scene/facetrascene.h"
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
-#include "scene/facetrascene.h"
 #include "tovi/scalebase.h"
 #include "tovi/scalesvgexport.h"
 

@@ -78,8 +78,8 @@ private slots:
         QTest::newRow("IAS white arc reversed")
             << "IAS" << PropertyValues{{ptWhiteStart, 120}}
             << QStringList{"'White End' should not be less than 'White Start'."};
-        QTest::newRow("IAS white arc of no length") << "IAS" << PropertyValues{{ptWhiteStart, 100}}
-                                                    << QStringList{};
+        QTest::newRow("IAS white arc of no length")
+            << "IAS" << PropertyValues{{ptWhiteStart, 100}} << QStringList{};
         QTest::newRow("generic, red low unset") << "Generic" << PropertyValues{} << QStringList{};
         QTest::newRow("generic yellow above green")
             << "Generic" << PropertyValues{{ptScaleYellowLow, 600}}
@@ -120,31 +120,23 @@ private slots:
         QTest::addColumn<QString>("needle");
         QTest::addColumn<PropertyValues>("expected");
         QTest::newRow("57 IAS") << int(ScaleBase::mn57) << "IAS"
-                                << PropertyValues{{ptMajorStep, 40},
-                                                  {ptScaleRedLow, 70},
-                                                  {ptScaleYellowLow, Unset},
-                                                  {ptVfe, true},
-                                                  {ptLabelFontSize, 16},
-                                                  {ptVRectLength, -12}};
+                                << PropertyValues{{ptMajorStep, 40},         {ptScaleRedLow, 70},
+                                                  {ptScaleYellowLow, Unset}, {ptVfe, true},
+                                                  {ptLabelFontSize, 16},     {ptVRectLength, -12}};
         QTest::newRow("80 RPM") << int(ScaleBase::mn80) << "Engine RPM"
-                                << PropertyValues{{ptLabelStep, 10},
-                                                  {ptMultiples, "100"},
-                                                  {ptScaleEnd, 6000},
-                                                  {ptVneDash, 7000},
-                                                  {ptMajorLength, -36},
-                                                  {ptLabelFontSize, 30}};
+                                << PropertyValues{{ptLabelStep, 10},    {ptMultiples, "100"},
+                                                  {ptScaleEnd, 6000},   {ptVneDash, 7000},
+                                                  {ptMajorLength, -36}, {ptLabelFontSize, 30}};
         QTest::newRow("57 RPM") << int(ScaleBase::mn57) << "Engine RPM"
                                 << PropertyValues{{ptMultiples, "1000"},
                                                   {ptScaleEnd, 7000},
                                                   {ptLabelFontSize, 24},
                                                   {ptLabelOffset, -38}};
-        QTest::newRow("57 generic") << int(ScaleBase::mn57) << "Generic"
-                                    << PropertyValues{{ptMinorCount, 3},
-                                                      {ptMajorWidth, 5},
-                                                      {ptLabelFontSize, 20}};
-        QTest::newRow("unknown model takes the 80 style") << 9 << "IAS"
-                                                          << PropertyValues{{ptMajorLength, -36},
-                                                                            {ptLabelFontSize, 30}};
+        QTest::newRow("57 generic")
+            << int(ScaleBase::mn57) << "Generic"
+            << PropertyValues{{ptMinorCount, 3}, {ptMajorWidth, 5}, {ptLabelFontSize, 20}};
+        QTest::newRow("unknown model takes the 80 style")
+            << 9 << "IAS" << PropertyValues{{ptMajorLength, -36}, {ptLabelFontSize, 30}};
         QTest::newRow("altimeter") << int(ScaleBase::mnAltimeter80) << "Altitude"
                                    << PropertyValues{{ptScaleEnd, 10000},
                                                      {ptMultiples, "1000"},

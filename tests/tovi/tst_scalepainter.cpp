@@ -148,19 +148,18 @@ private slots:
         QVector<double> generic;
         for (int i = 0; i <= 8; ++i)
             generic << -60.0 - i * 30.0;
-        QTest::newRow("57 generic has no unit") << int(ScaleBase::mn57) << "Generic" << generic
-                                                << 0;
+        QTest::newRow("57 generic has no unit")
+            << int(ScaleBase::mn57) << "Generic" << generic << 0;
         QVector<double> ias{-60.0};
         for (int v = 40; v <= 240; v += 40)
             ias << MainArcDegrees(v);
-        QTest::newRow("80 IAS: zero, then the main arc") << int(ScaleBase::mn80) << "IAS" << ias
-                                                         << 2;
+        QTest::newRow("80 IAS: zero, then the main arc")
+            << int(ScaleBase::mn80) << "IAS" << ias << 2;
         QVector<double> altitude;
         for (int i = 0; i <= 9; ++i)
             altitude << 90.0 - i * 36.0;
         // A full turn: 10 would cover 0 and is left out. "ALT" and "x1000 m".
-        QTest::newRow("altimeter") << int(ScaleBase::mnAltimeter80) << "Altitude" << altitude
-                                   << 2;
+        QTest::newRow("altimeter") << int(ScaleBase::mnAltimeter80) << "Altitude" << altitude << 2;
     }
 
     void texts()
@@ -300,10 +299,14 @@ private slots:
     {
         QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("svg");
-        QTest::newRow("fcp") << "/a/scale.fcp" << "/a/scale.svg";
-        QTest::newRow("xml keeps its extension") << "/a/b.xml" << "/a/b.xml.svg";
-        QTest::newRow("case matters") << "c.FCP" << "c.FCP.svg";
-        QTest::newRow("only the final one") << "d.fcp.fcp" << "d.fcp.svg";
+        QTest::newRow("fcp") << "/a/scale.fcp"
+                             << "/a/scale.svg";
+        QTest::newRow("xml keeps its extension") << "/a/b.xml"
+                                                 << "/a/b.xml.svg";
+        QTest::newRow("case matters") << "c.FCP"
+                                      << "c.FCP.svg";
+        QTest::newRow("only the final one") << "d.fcp.fcp"
+                                            << "d.fcp.svg";
     }
 
     void svgPath()
@@ -338,7 +341,8 @@ private slots:
             renderer.render(&painter);
         }
         const double dAngle = (-60.0 - 3050.0 / 6000.0 * 240.0) * DegToRad;
-        const QPoint band(qRound(185 + 167 * std::cos(dAngle)), qRound(185 - 167 * std::sin(dAngle)));
+        const QPoint band(qRound(185 + 167 * std::cos(dAngle)),
+                          qRound(185 - 167 * std::sin(dAngle)));
         QCOMPARE(QString::number(image.pixel(band) & 0xFFFFFF, 16), QStringLiteral("3bae13"));
     }
 
