@@ -1,9 +1,13 @@
 #include <QBuffer>
 #include <QDomDocument>
+#include <QSettings>
 #include <QUndoStack>
 
 #include "file/xmlwriter.h"
+#include "model/modeltovi.h"
 #include "parameter/units.h"
+#include "scene/facetrascene.h"
+#include "scene/widgetpage.h"
 #include "support/testenvironment.h"
 #include "tovi/tovialtimeter.h"
 #include "tovi/tovistandard.h"
@@ -339,6 +343,39 @@ private slots:
             for (int x = 0; x < image.width(); x += 3)
                 QCOMPARE(qAlpha(image.pixel(x, y)), 0);
         }
+    }
+
+    // A Tovi page carries the scale of its model at z 3, editable only when scale editing is
+    // switched on; the 57 and 80 get the standard scale, the altimeter its own.
+    void pageCarriesTheScale_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("editing");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<QPointF>("position");
+        QTest::newRow("57, editing off") << 0 << 0 << "IAS" << QPointF(-52, -63);
+        QTest::newRow("80, editing on") << 1 << 2 << "IAS" << QPointF(-90, -103);
+        QTest::newRow("altimeter") << 2 << 0 << "Altitude" << QPointF(-101, -225);
+    }
+
+    void pageCarriesTheScale()
+    {
+        QFETCH(int, model);
+        QFETCH(int, editing);
+        QFETCH(QString, needle);
+        QFETCH(QPointF, position);
+        QSettings().setValue("WidgetTools/Scale", editing);
+        gui::vexa::ModelTovi tovi(gui::vexa::Instrument(static_cast<gui::vexa::ToviModel>(model)));
+        gui::WidgetPage page(&tovi);
+        gui::ScaleGraphicsItem* pScale = page.Scene()->GetScaleItem();
+        QVERIFY(pScale);
+        QCOMPARE(pScale->zValue(), 3.0);
+        QCOMPARE(pScale->GetProperty(ptNeedle).toString(), needle);
+        QCOMPARE(pScale->pos(), position);
+        // The altimeter page has no switch; its scale is always editable.
+        QCOMPARE(pScale->isEnabled(), editing == 2 || model == 2);
+        QVERIFY(!pScale->IsDeletable());
+        tovi.RemovePage(&page);
     }
 
 private:
