@@ -16,25 +16,29 @@ namespace
 constexpr float RadToDeg = 57.29577951f;
 constexpr float FaceArcStep = 0.1f;
 constexpr float FaceOutlineWidth = 4.0f;
+constexpr double MaxArcSixteenths = 16.0 * 360.0 * 16.0;
+// Labels beyond this distance from the centre, or larger than this, are not on any dial.
+constexpr float MaxLabelRadius = 1e5f;
+constexpr int MaxFontPixels = 500;
 
 // Index of the first multiple of step at or above lo (last at or below hi); a quotient within
 // the tolerance of an integer counts as exact.
-qint64 FirstMultiple(float fLow, float fStep)
+double FirstMultiple(float fLow, float fStep)
 {
     const double dQuotient = double(fLow) / double(fStep);
     const double dNearest = std::round(dQuotient);
     if (std::fabs(dQuotient - dNearest) < AbstractScalePainter::Tolerance)
-        return qint64(dNearest);
-    return qint64(std::ceil(dQuotient));
+        return dNearest;
+    return std::ceil(dQuotient);
 }
 
-qint64 LastMultiple(float fHigh, float fStep)
+double LastMultiple(float fHigh, float fStep)
 {
     const double dQuotient = double(fHigh) / double(fStep);
     const double dNearest = std::round(dQuotient);
     if (std::fabs(dQuotient - dNearest) < AbstractScalePainter::Tolerance)
-        return qint64(dNearest);
-    return qint64(std::floor(dQuotient));
+        return dNearest;
+    return std::floor(dQuotient);
 }
 
 bool IsEmptyRange(const AbstractScalePainter::Arc& rArc)
@@ -203,13 +207,14 @@ void AbstractScalePainter::DrawTicks(QPainter& rPainter, const Arc& rArc, float 
 {
     if (!(fStep > 0.0f) || IsEmptyRange(rArc))
         return;
-    const qint64 iFirst = FirstMultiple(rArc.lo, fStep);
-    const qint64 iLast = LastMultiple(rArc.hi, fStep);
-    if (iLast - iFirst > MaxMarksPerArc)
+    const double dFirst = FirstMultiple(rArc.lo, fStep);
+    const double dLast = LastMultiple(rArc.hi, fStep);
+    // Checked in floating point: a range of 1e30 would not fit an integer count.
+    if (!(dLast - dFirst <= MaxMarksPerArc))
         return;
-    for (qint64 i = iFirst; i <= iLast; ++i)
-        DrawRadial(rPainter, AngleOf(rArc, float(i) * fStep), fOffset, rStyle.length, rStyle.width,
-                   rStyle.color);
+    for (double d = dFirst; d <= dLast; d += 1.0)
+        DrawRadial(rPainter, AngleOf(rArc, float(d * double(fStep))), fOffset, rStyle.length,
+                   rStyle.width, rStyle.color);
 }
 
 void AbstractScalePainter::DrawRadial(QPainter& rPainter, float fAngle, float fOffset,
@@ -225,8 +230,14 @@ void AbstractScalePainter::DrawRadial(QPainter& rPainter, float fAngle, float fO
 void AbstractScalePainter::DrawBand(QPainter& rPainter, const Arc& rArc, float fLow, float fHigh,
                                     float fRadius, float fWidth, QRgb color) const
 {
-    const int iStart = qRound(AngleOf(rArc, fLow) * RadToDeg * 16.0f);
-    const int iSpan = qRound((fHigh - fLow) / (rArc.hi - rArc.lo) * rArc.span * RadToDeg * 16.0f);
+    const double dStart = double(AngleOf(rArc, fLow)) * RadToDeg * 16.0;
+    const double dSpan =
+        double(fHigh - fLow) / double(rArc.hi - rArc.lo) * double(rArc.span) * RadToDeg * 16.0;
+    // Angles beyond a few turns come only from values no dial can show.
+    if (!(std::fabs(dStart) < MaxArcSixteenths && std::fabs(dSpan) < MaxArcSixteenths))
+        return;
+    const int iStart = qRound(dStart);
+    const int iSpan = qRound(dSpan);
     QPen pen(ToColor(color), qreal(fWidth), Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
     rPainter.setPen(pen);
     rPainter.setBrush(Qt::NoBrush);
@@ -258,7 +269,7 @@ void AbstractScalePainter::DrawLabels(QPainter& rPainter, const ScaleTicks& rTic
         return;
     const double dCount = std::floor((double(rLabelArc.hi) + Tolerance - rTicks.labelStart) /
                                      double(rTicks.labelStep));
-    if (dCount < 0.0 || dCount > MaxMarksPerArc)
+    if (!(dCount >= 0.0 && dCount <= MaxMarksPerArc))
         return;
     int iLast = int(dCount);
     // On a full turn the last label would cover the first.
@@ -285,6 +296,8 @@ void AbstractScalePainter::DrawLabel(QPainter& rPainter, const QString& rqsText,
     const int iHeight = bounds.bottom() - iY1 + 1;
     const int iChar = metrics.averageCharWidth();
     const float fRadius = m_fRadius + rStyle.offset.label;
+    if (!(std::fabs(fRadius) < MaxLabelRadius))
+        return;
     const int iH = qRound(float(iWidth - 2 * ((7 * iChar) / 10)) * std::cos(fAngle));
     const int iO = qRound(float(iHeight) * std::sin(fAngle));
     const float fBaseX =
@@ -306,7 +319,7 @@ void AbstractScalePainter::DrawVMarks(QPainter& rPainter, const VMarks& rMarks, 
         return;
     for (const VMark& rMark : rMarks.marks)
     {
-        if (rMark.value < rArc.lo || rMark.value > rArc.hi)
+        if (!(rMark.value >= rArc.lo && rMark.value <= rArc.hi))
             continue;
         const float fAngle = AngleOf(rArc, rMark.value);
         if (rMark.shape == vsRectangle)
@@ -339,7 +352,7 @@ QFont AbstractScalePainter::MakeFont(const QString& rqsFamily, int iSize, bool b
 {
     QFont font(rqsFamily);
     // Pixels, not points: the dial must not change with a device's resolution.
-    font.setPixelSize(qMax(1, iSize));
+    font.setPixelSize(qBound(1, iSize, MaxFontPixels));
     font.setBold(bBold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;

@@ -434,7 +434,9 @@ PropertyValues ScaleBase::GetScaleProperties() const
 
 float ScaleBase::Number(PropertyType eKey) const
 {
-    return GetProperty(eKey).toFloat();
+    // A file may say "nan" or "inf"; such a value draws as 0.
+    const float fValue = GetProperty(eKey).toFloat();
+    return std::isfinite(fValue) ? fValue : 0.0f;
 }
 
 int ScaleBase::Integer(PropertyType eKey) const

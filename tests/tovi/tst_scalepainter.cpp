@@ -262,6 +262,38 @@ private slots:
         QCOMPARE(scale.pos(), QPointF(-52, -63));
     }
 
+    // Typed values that make no dial still paint, quickly: no endless label loop, no million
+    // ticks, no division by an empty range.
+    void degenerateValuesPaint_data()
+    {
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("label step 0") << "Generic" << int(ptLabelStep) << QVariant(0);
+        QTest::newRow("negative label step") << "IAS" << int(ptLabelStep) << QVariant(-40);
+        QTest::newRow("tiny major step") << "Generic" << int(ptMajorStep) << QVariant(1e-9);
+        QTest::newRow("multiples 0") << "IAS" << int(ptMultiples) << QVariant("0");
+        QTest::newRow("end at start") << "Generic" << int(ptScaleEnd) << QVariant(0);
+        QTest::newRow("end far away") << "IAS" << int(ptScaleEnd) << QVariant(1e30);
+        QTest::newRow("start above end") << "IAS" << int(ptScaleStart) << QVariant(5000);
+        QTest::newRow("text in a number") << "Engine RPM" << int(ptMinorCount) << QVariant("x");
+        QTest::newRow("not a number") << "IAS" << int(ptScaleGreen) << QVariant("nan");
+        QTest::newRow("arc of many turns") << "Generic" << int(ptArcSpan) << QVariant(1e30f);
+        QTest::newRow("label far out") << "Generic" << int(ptLabelOffset) << QVariant(1e30);
+        QTest::newRow("huge label font") << "Generic" << int(ptLabelFontSize) << QVariant(900000);
+    }
+
+    void degenerateValuesPaint()
+    {
+        QFETCH(QString, needle);
+        QFETCH(int, key);
+        QFETCH(QVariant, value);
+        const auto pScale = MakeScale(ScaleBase::mn80, needle, &m_units);
+        pScale->SetProperty(PropertyType(key), value);
+        pScale->Redraw();
+        QCOMPARE(pScale->pixmap().size(), QSize(380, 380));
+    }
+
     void unknownModelHasNoPainter()
     {
         QTest::ignoreMessage(QtWarningMsg,
