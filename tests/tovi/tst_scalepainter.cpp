@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "parameter/units.h"
 #include "support/testenvironment.h"
+#include "tovi/scalepainter80multi.h"
 #include "tovi/scalepainterfactory.h"
 #include "tovi/scalesvgexport.h"
 #include "tovi/tovialtimeter.h"
@@ -209,6 +210,31 @@ private slots:
         }
         QCOMPARE(hits, QVector<int>(places.size(), 1));
         QCOMPARE(iLegends, legendTexts);
+    }
+
+    // The multi-scale 80 dial lays airspeed out linearly over the whole arc: no compressed
+    // zone and no separate "0".
+    void multiDialHasNoCompressedZone()
+    {
+        const auto pScale = MakeScale(ScaleBase::mn80, "IAS", &m_units);
+        gui::tovi::ScalePainter80Multi painter(AbstractScalePainter::efScene);
+        RecordingDevice device;
+        {
+            QPainter qpainter(&device);
+            painter.PaintAirspeed(qpainter, pScale->Bands(), pScale->Ticks(), pScale->Marks(),
+                                  pScale->Style(), QString(), 0.0f, 0.0f);
+        }
+        const float fRadius = 190.0f - 53.0f;
+        int iOnLabelCircle = 0;
+        for (const QRectF& rText : device.Texts())
+        {
+            const QPointF offset = rText.center() - QPointF(190, 190);
+            const bool bLegend = offset.x() > 100.0;
+            if (!bLegend && std::hypot(offset.x(), offset.y()) < fRadius + 20.0)
+                ++iOnLabelCircle;
+        }
+        // 40, 80, ..., 240; the "IAS" legend stands right of the centre, beyond every label.
+        QCOMPARE(iOnLabelCircle, 6);
     }
 
     // The 57 IAS dial's picture against the geometry: R 150, band at R - 14 (8 wide), major
