@@ -14,9 +14,11 @@
 
 #include <cstdio>
 
+#include "app/convertcommand.h"
 #include "app/headlessproject.h"
 #include "app/qwafilemanager.h"
 #include "app/startup.h"
+#include "engine/abstractscreenengine.h"
 #include "model/abstractmodel.h"
 #include "model/modelvexa.h"
 #include "scene/facetragraphicsitem.h"
@@ -46,6 +48,7 @@ const char* const Usage =
     "  render IN -o OUT.png [--zoom 1|2|4] [--face]\n"
     "                           draw the page as the editor shows it at zoom level 0;\n"
     "                           --face adds the face mask or the scale\n"
+    "%1"
     "\n"
     "Options:\n"
     "  -h, --help               show this text\n"
@@ -96,7 +99,7 @@ int Parse(const QStringList& rWords, Command* pCommand)
         return UsageError(QStringLiteral("no command given"));
     if (rWords.contains(QStringLiteral("--help")) || rWords.contains(QStringLiteral("-h")))
     {
-        Out() << Usage;
+        Out() << QString::fromLatin1(Usage).arg(QString::fromLatin1(gui::ConvertCommand::Synopsis));
         Out().flush();
         return -1;
     }
@@ -298,8 +301,11 @@ int main(int argc, char* argv[])
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
+    const bool bConvert =
+        !words.isEmpty() && words.first() == QLatin1String(gui::ConvertCommand::Name) &&
+        !words.contains(QStringLiteral("--help")) && !words.contains(QStringLiteral("-h"));
     Command command;
-    const int iParsed = Parse(words, &command);
+    const int iParsed = bConvert ? 0 : Parse(words, &command);
     if (iParsed < 0)
         return ecDone;
     if (iParsed > 0)
@@ -312,6 +318,10 @@ int main(int argc, char* argv[])
     gui::StartUp::ApplyCLocale();
     gui::StartUp::RegisterApplicationFont();
     gui::StartUp::CreateSharedMemoryFile();
+    const std::unique_ptr<gui::AbstractScreenEngine> pEngine = gui::StartUp::CreateScreenEngine();
+    gui::StartUp::RegisterInstrumentFonts(*pEngine);
+    if (bConvert)
+        return gui::ConvertCommand::Run(words.mid(1));
     // A crowded screen is reported by check; saving goes on as in the editor, with a note.
     gui::vexa::ModelVexa::SetCapacityNotice(
         []
