@@ -100,8 +100,7 @@ private slots:
         QByteArray mixed;
         for (quint16 v : {2, 1, 2, 0x8004, 5, 1, 6})
             AppendU16(mixed, v);
-        QTest::newRow("literal, repeat, literal")
-            << QVector<quint16>{1, 2, 5, 5, 5, 5, 6} << mixed;
+        QTest::newRow("literal, repeat, literal") << QVector<quint16>{1, 2, 5, 5, 5, 5, 6} << mixed;
     }
 
     void runsInTheFile()
@@ -120,8 +119,7 @@ private slots:
         std::vector<quint16> units(std::size_t(runs.size() / 2));
         for (std::size_t i = 0; i < units.size(); ++i)
             units[i] = quint16(quint8(runs[int(2 * i)]) | quint8(runs[int(2 * i + 1)]) << 8);
-        const Pixmap16 decoded(pixels.size(), 1, units.data(), units.size(),
-                               Pixmap16::coRunLength);
+        const Pixmap16 decoded(pixels.size(), 1, units.data(), units.size(), Pixmap16::coRunLength);
         QVERIFY(SamePixmaps(decoded, pixmap));
     }
 
@@ -171,8 +169,8 @@ private slots:
         AppendU32(image, 0x80112233);
 
         QTest::newRow("empty file") << false << QByteArray() << "Invalid magic";
-        QTest::newRow("bad magic") << false << QByteArray("OPM16.2").append('\0') + pixmap.mid(8)
-                                   << "Invalid magic";
+        QTest::newRow("bad magic")
+            << false << QByteArray("OPM16.2").append('\0') + pixmap.mid(8) << "Invalid magic";
         QTest::newRow("image magic in a pixmap") << false << image << "Invalid magic";
         QTest::newRow("version 0") << false << pixmap.left(8) + QByteArray(2, 0) + pixmap.mid(10)
                                    << "Pixmap16: Invalid version 0 > 1.";
@@ -183,10 +181,10 @@ private slots:
             << true << image.left(8) + QByteArray("\x02\x00", 2) + image.mid(10)
             << "Image: Invalid version 2 > 1.";
         QTest::newRow("no dimensions") << false << pixmap.left(11) << "ends before its dimensions";
-        QTest::newRow("zero width") << false << Head(Pixmap16::Magic, 1, 0, 5)
-                                    << "Invalid dimensions 0 x 5";
-        QTest::newRow("zero height image") << true << Head(Image32::Magic, 1, 5, 0)
-                                           << "Invalid dimensions 5 x 0";
+        QTest::newRow("zero width")
+            << false << Head(Pixmap16::Magic, 1, 0, 5) << "Invalid dimensions 0 x 5";
+        QTest::newRow("zero height image")
+            << true << Head(Image32::Magic, 1, 5, 0) << "Invalid dimensions 5 x 0";
         QTest::newRow("no runs") << false << pixmap.left(HeadBytes) << "too short";
         QTest::newRow("run without value") << false << pixmap.left(HeadBytes + 2) << "too short";
         QByteArray half = Head(Pixmap16::Magic, 1, 4, 2);
@@ -335,7 +333,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("imageMessage");
         QTest::addColumn<QString>("pixmapMessage");
-        QTest::newRow("fits at the corner") << QPoint(2, 1) << QSize(2, 2) << "" << "";
+        QTest::newRow("fits at the corner") << QPoint(2, 1) << QSize(2, 2) << ""
+                                            << "";
         QTest::newRow("negative x") << QPoint(-1, 0) << QSize(1, 1) << "Invalid origin.\n"
                                     << "Invalid origin.\n";
         QTest::newRow("negative y") << QPoint(0, -1) << QSize(1, 1) << "Invalid origin.\n"
@@ -386,8 +385,7 @@ private slots:
         QTest::addColumn<QVector<quint16>>("result");
         // The 3 x 2 pixmap 1 2 3 / 4 5 6; colour 0x0000FF is 0x001F.
         QTest::newRow("none") << 0 << 0 << 0x0000FFu << QVector<quint16>{1, 2, 3, 4, 5, 6};
-        QTest::newRow("right") << 1 << 0 << 0x0000FFu
-                               << QVector<quint16>{0x1F, 1, 2, 0x1F, 4, 5};
+        QTest::newRow("right") << 1 << 0 << 0x0000FFu << QVector<quint16>{0x1F, 1, 2, 0x1F, 4, 5};
         QTest::newRow("up left") << -1 << -1 << 0x0000FFu
                                  << QVector<quint16>{5, 6, 0x1F, 0x1F, 0x1F, 0x1F};
         QTest::newRow("right without colour")

@@ -92,9 +92,12 @@ private slots:
             // On the circle, in angle order, each point next to the one before.
             const double fDistance = std::hypot(rPoint.x, rPoint.y);
             QVERIFY2(std::fabs(fDistance - radius) < 0.75, qPrintable(QString::number(i)));
-            const int iExpected = radius == 0 ? 0 :
-                int(std::lround(std::fmod(std::atan2(rPoint.y, rPoint.x) + 2 * M_PI, 2 * M_PI) *
-                                1800 / M_PI)) % 3600;
+            const int iExpected =
+                radius == 0 ? 0
+                            : int(std::lround(
+                                  std::fmod(std::atan2(rPoint.y, rPoint.x) + 2 * M_PI, 2 * M_PI) *
+                                  1800 / M_PI)) %
+                                  3600;
             QVERIFY(std::abs(rPoint.angle - iExpected) <= 1 || radius == 0);
             QVERIFY(std::abs(rPoint.x - rNext.x) <= 1 && std::abs(rPoint.y - rNext.y) <= 1);
             if (i + 1 < rTable.size())
