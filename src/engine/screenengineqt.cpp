@@ -34,7 +34,11 @@ void ScreenEngineQt::SetPixel(int x, int y, quint32 uiArgb)
 {
     if (m_pPainter == nullptr)
         return;
-    m_pPainter->setPen(QColor::fromRgba(QRgb(uiArgb)));
+    // Runs of pixels share a colour; setting the pen costs more than the point.
+    const QPen& rPen = m_pPainter->pen();
+    if (rPen.color().rgba() != QRgb(uiArgb) || rPen.widthF() != 1.0 ||
+        rPen.style() != Qt::SolidLine)
+        m_pPainter->setPen(QColor::fromRgba(QRgb(uiArgb)));
     m_pPainter->drawPoint(x, y);
 }
 
