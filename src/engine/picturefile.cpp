@@ -1,5 +1,7 @@
 #include "picturefile.h"
 
+#include "runlength.h"
+
 #include "file/fileqt.h"
 
 #include <QDebug>
@@ -9,17 +11,6 @@
 
 namespace gui::terva
 {
-
-namespace
-{
-constexpr std::size_t HeaderBytes = 2;
-
-std::size_t LeastRunBytes(std::size_t uiPixels, std::size_t uiPixelBytes)
-{
-    constexpr std::size_t MaxRun = 0x7FFF;
-    return (uiPixels + MaxRun - 1) / MaxRun * (HeaderBytes + uiPixelBytes);
-}
-} // namespace
 
 bool PictureFile::Read(const QString& rqsPath, const char* pcMagic, const char* pcSection,
                        const char* pcKind, std::size_t uiPixelBytes, Head& rHead)
@@ -49,14 +40,14 @@ bool PictureFile::Read(const QString& rqsPath, const char* pcMagic, const char* 
         return false;
     }
     const std::size_t uiLeft = file.GetSize() - file.GetPosition();
-    if (uiLeft < LeastRunBytes(uiPixels, uiPixelBytes))
+    if (uiLeft < RunLength::LeastBytes(uiPixels, uiPixelBytes))
     {
         std::fprintf(stderr, "%s: The file is too short for %u x %u pixels.\n", pcSection,
                      unsigned(uiWidth), unsigned(uiHeight));
         return false;
     }
     // Whatever follows the most bytes the pixels can need is never looked at.
-    const std::size_t uiWanted = std::min(uiLeft, uiPixels * (HeaderBytes + uiPixelBytes));
+    const std::size_t uiWanted = std::min(uiLeft, RunLength::MostBytes(uiPixels, uiPixelBytes));
     rHead.runs.resize(uiWanted);
     rHead.runs.resize(file.Read(rHead.runs.data(), std::uint32_t(uiWanted)));
     rHead.iWidth = uiWidth;

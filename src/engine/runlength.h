@@ -41,15 +41,16 @@ public:
     static Decoded Decode(const std::uint8_t* pBytes, std::size_t uiBytes, Pixel* pPixels,
                           std::size_t n);
 
-    // The fewest bytes that can cover n pixels: every run as long as it may be.
-    template <typename Pixel> static std::size_t LeastBytes(std::size_t n)
+    // The fewest bytes that can cover n pixels of uiPixelBytes each: every run as long as
+    // it may be.
+    static constexpr std::size_t LeastBytes(std::size_t n, std::size_t uiPixelBytes)
     {
-        return (n + MaxRun - 1) / MaxRun * (HeaderBytes + sizeof(Pixel));
+        return (n + MaxRun - 1) / MaxRun * (HeaderBytes + uiPixelBytes);
     }
-    // The most bytes n pixels need: one repeat run per pixel.
-    template <typename Pixel> static std::size_t MostBytes(std::size_t n)
+    // The most bytes n pixels can need: one repeat run per pixel.
+    static constexpr std::size_t MostBytes(std::size_t n, std::size_t uiPixelBytes)
     {
-        return n * (HeaderBytes + sizeof(Pixel));
+        return n * (HeaderBytes + uiPixelBytes);
     }
 
 private:
