@@ -213,6 +213,8 @@ private slots:
         QTest::newRow("thin wide") << 33 << 36 << 200.0f << 250.0f;
         QTest::newRow("across zero") << 5 << 38 << 300.0f << 100.0f;
         QTest::newRow("odd angles") << 15 << 25 << 17.5f << 61.3f;
+        // Rows through the gap meet the ring on both of its sides.
+        QTest::newRow("narrow gap at the top") << 20 << 35 << 280.0f << 340.0f;
     }
 
     void arcsCoverTheirSector()
