@@ -15,10 +15,12 @@
 #include <cstdio>
 
 #include "app/clisvgcommand.h"
+#include "app/convertcommand.h"
 #include "app/headlessproject.h"
 #include "app/qwafilemanager.h"
 #include "app/startup.h"
 #include "file/safefilewriter.h"
+#include "engine/abstractscreenengine.h"
 #include "model/abstractmodel.h"
 #include "model/modelvexa.h"
 #include "scene/facetragraphicsitem.h"
@@ -50,6 +52,7 @@ const char* const Usage =
     "                           --face adds the face mask or the scale\n"
     "  svg IN [-o OUT.svg]      write the drawing of the project's round scale;\n"
     "                           OUT defaults to IN without \".fcp\", plus \".svg\"\n"
+    "%1"
     "\n"
     "A file name of - stands for standard input or output; an existing FIFO or device is\n"
     "written into, not replaced.\n"
@@ -103,7 +106,7 @@ int Parse(const QStringList& rWords, Command* pCommand)
         return UsageError(QStringLiteral("no command given"));
     if (rWords.contains(QStringLiteral("--help")) || rWords.contains(QStringLiteral("-h")))
     {
-        Out() << Usage;
+        Out() << QString::fromLatin1(Usage).arg(QString::fromLatin1(gui::ConvertCommand::Synopsis));
         Out().flush();
         return -1;
     }
@@ -317,8 +320,11 @@ int main(int argc, char* argv[])
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
+    const bool bConvert =
+        !words.isEmpty() && words.first() == QLatin1String(gui::ConvertCommand::Name) &&
+        !words.contains(QStringLiteral("--help")) && !words.contains(QStringLiteral("-h"));
     Command command;
-    const int iParsed = Parse(words, &command);
+    const int iParsed = bConvert ? 0 : Parse(words, &command);
     if (iParsed < 0)
         return ecDone;
     if (iParsed > 0)
@@ -331,6 +337,10 @@ int main(int argc, char* argv[])
     gui::StartUp::ApplyCLocale();
     gui::StartUp::RegisterApplicationFont();
     gui::StartUp::CreateSharedMemoryFile();
+    const std::unique_ptr<gui::AbstractScreenEngine> pEngine = gui::StartUp::CreateScreenEngine();
+    gui::StartUp::RegisterInstrumentFonts(*pEngine);
+    if (bConvert)
+        return gui::ConvertCommand::Run(words.mid(1));
     // A crowded screen is reported by check; saving goes on as in the editor, with a note.
     gui::vexa::ModelVexa::SetCapacityNotice(
         []
