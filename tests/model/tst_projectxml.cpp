@@ -196,6 +196,27 @@ private slots:
         QCOMPARE(Project(saved).Elements().first()->GetProperty(ptTestValue).toFloat(), value);
     }
 
+    // Every label the editor writes comes back exactly, blanks included: one
+    // blank is what the instrument shows as "x".
+    void labelsKeepTheirBlanks_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("one blank") << QStringLiteral(" ");
+        QTest::newRow("two blanks") << QStringLiteral("  ");
+        QTest::newRow("no-break space") << QStringLiteral("\u00a0");
+        QTest::newRow("leading blank") << QStringLiteral(" Oil");
+        QTest::newRow("trailing blanks") << QStringLiteral("Oil  ");
+    }
+
+    void labelsKeepTheirBlanks()
+    {
+        QFETCH(QString, label);
+        Project project;
+        project.Add(ekText, QPoint(5, 5))->SetProperty(ptLabel, label);
+        const QByteArray saved = project.Saved();
+        QCOMPARE(Project(saved).Elements().first()->GetProperty(ptLabel).toString(), label);
+    }
+
     void functionSubElements()
     {
         Project project;
