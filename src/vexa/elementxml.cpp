@@ -266,12 +266,11 @@ QString FunctionLabelOf(const ChildTexts& rChildText, const QString& rqsKey)
     return info.label.isNull() ? QStringLiteral("") : info.label;
 }
 
-// A number where the text is one, the text itself otherwise.
-QVariant NumberOrText(const QString& rqsText)
+// The text as the file stores it: the element reads its number from it, and writing gives the
+// same text back until the value is edited ("2500000" stays "2500000", not "2.5e+06").
+QVariant AsStored(const QString& rqsText)
 {
-    bool bOk = false;
-    const float fValue = rqsText.toFloat(&bOk);
-    return bOk ? QVariant(fValue) : QVariant(rqsText);
+    return QVariant(rqsText);
 }
 
 QVariant IntegerOrText(const QString& rqsText)
@@ -319,7 +318,7 @@ void ElementXml::Read(Base& rElement, const QDomElement& rXml)
     choice("alarm-low", ptAlarmLow, rVocabulary.AlarmStyles());
     choice("alarm-high", ptAlarmHigh, rVocabulary.AlarmStyles());
     choice("engine-type", ptEngineType, rVocabulary.EngineTypes());
-    plain("test-value", ptTestValue, &NumberOrText);
+    plain("test-value", ptTestValue, &AsStored);
     plain("count", ptCount, &IntegerOrText);
 
     // Store the function first, so the limits are converted into the unit it is shown in.

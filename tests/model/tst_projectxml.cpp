@@ -217,6 +217,30 @@ private slots:
         QCOMPARE(Project(saved).Elements().first()->GetProperty(ptLabel).toString(), label);
     }
 
+    // A test value read from a file is written back as it was stored until it is edited.
+    void testValueAsStored_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<float>("value");
+        QTest::newRow("seven digits") << QByteArray("2500000") << 2500000.0f;
+        QTest::newRow("more digits than a float holds") << QByteArray("38765.812") << 38765.812f;
+        QTest::newRow("blanks around") << QByteArray(" 5 ") << 5.0f;
+    }
+
+    void testValueAsStored()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(float, value);
+        Project project(Document("<slider-ver><x>1</x><y>2</y><can-id>flaps-pos</can-id><test-value>" +
+                                 stored + "</test-value></slider-ver>"));
+        FacetraGraphicsItem* pSlider = project.Elements().first();
+        QCOMPARE(pSlider->GetProperty(ptTestValue).toFloat(), value);
+        const QByteArray saved = project.Saved();
+        QVERIFY2(saved.contains("<test-value>" + stored + "</test-value>"), saved.constData());
+        pSlider->SetProperty(ptTestValue, 0.5f);
+        QVERIFY(project.Saved().contains("<test-value>0.5</test-value>"));
+    }
+
     void functionSubElements()
     {
         Project project;
