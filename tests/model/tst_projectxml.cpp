@@ -410,6 +410,29 @@ private slots:
         QCOMPARE(Project(saved).Elements().first()->GetProperty(ptFunction).toString(), label);
     }
 
+    // Every tag the editor writes is one it reads: the single bars come back as their kinds.
+    void singleBarsComeBack_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("tag");
+        QTest::newRow("horizontal") << int(ekHorizontalBar) << QByteArray("<horizontal-bar>");
+        QTest::newRow("vertical") << int(ekVerticalBar) << QByteArray("<vb>");
+    }
+
+    void singleBarsComeBack()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, tag);
+        Project project;
+        project.Add(kind, QPoint(30, 40));
+        const QByteArray saved = project.Saved();
+        QVERIFY2(saved.contains(tag), saved.constData());
+        const Project reopened(saved);
+        QCOMPARE(reopened.Elements().size(), 1);
+        QCOMPARE(reopened.Elements().first()->GetKind(), kind);
+        QCOMPARE(reopened.Elements().first()->pos(), QPointF(30, 40));
+    }
+
     void unknownElementIsSkipped()
     {
         QTest::ignoreMessage(QtWarningMsg, "Unknown element 'gauge' skipped.");
