@@ -40,9 +40,8 @@ void BlankTexts::Restore(const QByteArray& rBytes, QDomDocument& rDocument)
             else
             {
                 OpenElement& rParent = open.last();
-                child.element = rParent.lastChild.isNull()
-                                    ? rParent.element.firstChildElement()
-                                    : rParent.lastChild.nextSiblingElement();
+                child.element = rParent.lastChild.isNull() ? rParent.element.firstChildElement()
+                                                           : rParent.lastChild.nextSiblingElement();
                 rParent.lastChild = child.element;
                 rParent.hasChildElements = true;
             }

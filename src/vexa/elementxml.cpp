@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <cmath>
+
 #include "file/xmlwriter.h"
 #include "model/elementvocabulary.h"
 #include "parameter/paramfunction.h"
@@ -23,6 +25,8 @@ const char* const KeyCenter = "center";
 const char* const KeyRight = "right";
 const qint32 UnitHours = 107;
 const qint32 UnitPerCent = 113;
+// Significant figures that tell every single-precision number apart.
+const int MaxFloatDigits = 9;
 
 QString Number(double dValue)
 {
@@ -44,6 +48,26 @@ QString PropertyText(const QVariant& rValue)
             return qsText;
     }
     return QString::number(fValue, 'g', 9);
+}
+
+// A limit read from the file in the unit it is shown in. The file holds it in the function's
+// fixed unit with 6 significant figures, and the conversion in single precision does not give
+// back the number that was written (10 km/h stored as 2.77778 m/s reads back as 10.000008 and
+// moves a needle). The value read is the shortest number in the shown unit that is written as
+// the same stored number, which is the number the user entered.
+float ShownLimit(float fStored, qint32 iFixed, qint32 iShown)
+{
+    const float fConverted = parameter::ConvertUnit(fStored, iFixed, iShown);
+    if (iFixed == iShown || !std::isfinite(fConverted))
+        return fConverted;
+    const QString qsStored = Number(fStored);
+    for (int iDigits = 1; iDigits <= MaxFloatDigits; ++iDigits)
+    {
+        const float fCandidate = QString::number(fConverted, 'g', iDigits).toFloat();
+        if (Number(parameter::ConvertUnit(fCandidate, iShown, iFixed)) == qsStored)
+            return fCandidate;
+    }
+    return fConverted;
 }
 
 // Where the anchor of an aligned element lies relative to its left edge.
@@ -333,7 +357,7 @@ void ElementXml::Read(Base& rElement, const QDomElement& rXml)
         if (qsNumber.isEmpty())
             return;
         const float fStored = qsNumber.toFloat();
-        limits.append({eKey, parameter::ConvertUnit(fStored, iFixed, iShown)});
+        limits.append({eKey, ShownLimit(fStored, iFixed, iShown)});
     };
     limit("yellow-min", ptYellowLow);
     limit("yellow-max", ptYellowHigh);

@@ -231,8 +231,9 @@ private slots:
     {
         QFETCH(QByteArray, stored);
         QFETCH(float, value);
-        Project project(Document("<slider-ver><x>1</x><y>2</y><can-id>flaps-pos</can-id><test-value>" +
-                                 stored + "</test-value></slider-ver>"));
+        Project project(
+            Document("<slider-ver><x>1</x><y>2</y><can-id>flaps-pos</can-id><test-value>" + stored +
+                     "</test-value></slider-ver>"));
         FacetraGraphicsItem* pSlider = project.Elements().first();
         QCOMPARE(pSlider->GetProperty(ptTestValue).toFloat(), value);
         const QByteArray saved = project.Saved();
