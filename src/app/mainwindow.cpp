@@ -651,8 +651,13 @@ void MainWindow::OnEngineSelectionChanged(const QString& qs)
 {
     QSettings settings;
     settings.setValue(kKeyEngine, qs);
-    if (m_pModel)
+    // Choosing another engine changes the project; showing the engine of a file just opened
+    // does not.
+    if (m_pModel && m_pModel->EngineName() != qs)
+    {
         m_pModel->SetEngineName(qs);
+        m_pModel->SetModified();
+    }
     m_pCentral->SetEngine(m_pEngineBox->currentData().toInt());
 }
 

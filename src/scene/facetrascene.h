@@ -51,7 +51,7 @@ public:
 
     void SetModified();
     void SetClean();
-    bool IsModified() const { return m_bModified; }
+    bool IsModified() const;
 
     void SetScaleItem(ScaleGraphicsItem* pItem);
     ScaleGraphicsItem* GetScaleItem() const { return m_pScaleItem; }

@@ -197,6 +197,45 @@ private slots:
         QVERIFY(Read(dir.filePath("e.fcp")).contains("<engine-type>Rotax 914</engine-type>"));
     }
 
+    // Another engine is a change of the project: Close must ask before it is lost. Opening a
+    // file with its own engine is none.
+    void engineChangeIsUnsaved()
+    {
+        MainWindow window;
+        window.OpenProject("/p/t.fcp", VexaDocument);
+        QVERIFY(!window.Model()->IsModified());
+        QVERIFY(!window.windowTitle().endsWith("*"));
+        window.EngineBox()->setCurrentText("Rotax 914");
+        QVERIFY(window.Model()->IsModified());
+        QVERIFY(window.windowTitle().endsWith("*"));
+    }
+
+    // Undoing every edit back to the saved state leaves nothing unsaved; redoing one is a
+    // change again.
+    void undoBackToTheSavedStateIsClean()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "u"));
+        WidgetPage* pPage = window.Central()->CurrentPage();
+        pPage->AddItem(window.Model()->CreateItem(ekValue));
+        m_saveAnswer = dir.filePath("u");
+        Action(window, "Save As")->trigger();
+        QVERIFY(!window.Model()->IsModified());
+        pPage->AddItem(window.Model()->CreateItem(ekText));
+        pPage->AddItem(window.Model()->CreateItem(ekText));
+        QVERIFY(window.windowTitle().endsWith("*"));
+        pPage->UndoStack()->undo();
+        pPage->UndoStack()->undo();
+        QVERIFY(!window.Model()->IsModified());
+        QVERIFY(!window.windowTitle().endsWith("*"));
+        pPage->UndoStack()->undo();
+        QVERIFY(window.Model()->IsModified());
+        pPage->UndoStack()->redo();
+        QVERIFY(!window.Model()->IsModified());
+        QVERIFY(!window.windowTitle().endsWith("*"));
+    }
+
     // Files that cannot be opened leave the open project exactly as it was.
     void refusedFileKeepsTheProject_data()
     {
