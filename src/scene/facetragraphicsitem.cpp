@@ -447,6 +447,10 @@ void FacetraGraphicsItem::NotifyPropertiesChanged()
 void FacetraGraphicsItem::RefreshItem()
 {
     Redraw();
+    // Every path that changes an element refreshes it (opening, edits, undo, redo, units):
+    // the warning mark and tooltip follow its properties.
+    Validate();
+    update();
     NotifyModified();
 }
 

@@ -1,10 +1,12 @@
 #include <QDomDocument>
 #include <QRegularExpression>
+#include <QUndoStack>
 
 #include "app/headlessproject.h"
 #include "model/abstractmodel.h"
 #include "model/modelvexa.h"
 #include "parameter/units.h"
+#include "scene/editcommand.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetragroupitem.h"
 #include "scene/facetrascene.h"
@@ -432,6 +434,36 @@ private slots:
         QCOMPARE(reopened.Elements().size(), 1);
         QCOMPARE(reopened.Elements().first()->GetKind(), kind);
         QCOMPARE(reopened.Elements().first()->pos(), QPointF(30, 40));
+    }
+
+    // The warning mark and tooltip of every element match its warnings from the moment the
+    // file is opened, and follow each edit, undo and redo.
+    void warningsShowFromOpeningOn()
+    {
+        Project project(Document("<string><x>10</x><y>20</y><text>Eighteen characters</text>"
+                                 "</string><value><x>30</x><y>100</y><can-id>oil-temp</can-id>"
+                                 "<alarm-low>active-always-warn</alarm-low>"
+                                 "<yellow-min>50</yellow-min><green-min>25</green-min></value>"));
+        const QList<FacetraGraphicsItem*> elements = project.Elements();
+        QCOMPARE(elements.size(), 2);
+        for (FacetraGraphicsItem* pElement : elements)
+        {
+            QVERIFY(!pElement->GetWarnings().isEmpty());
+            QVERIFY(!pElement->IsValid());
+            QCOMPARE(pElement->GraphicsItem()->toolTip(),
+                     pElement->GetWarnings().join(QLatin1Char('\n')));
+        }
+        FacetraGraphicsItem* pLabel =
+            elements.first()->GetKind() == ekText ? elements.first() : elements.last();
+        QUndoStack& rStack = *project.Scene().GetUndoStack();
+        rStack.push(new EditCommand(pLabel, ptLabel, QStringLiteral("Oil"), EditCommand::NewId()));
+        QVERIFY(pLabel->IsValid());
+        QCOMPARE(pLabel->GraphicsItem()->toolTip(), QString());
+        rStack.undo();
+        QVERIFY(!pLabel->IsValid());
+        QVERIFY(!pLabel->GraphicsItem()->toolTip().isEmpty());
+        rStack.redo();
+        QVERIFY(pLabel->IsValid());
     }
 
     void unknownElementIsSkipped()
