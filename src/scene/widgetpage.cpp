@@ -234,6 +234,8 @@ bool WidgetPage::eventFilter(QObject* pWatched, QEvent* pEvent)
         {
             ZoomAround(pWheel->position().toPoint(), pWheel->angleDelta().y());
         }
+        // Accepted, or the toolkit hands the notch on to the page, which zooms once more.
+        pWheel->accept();
         return true;
     }
     if (pEvent->type() == QEvent::NativeGesture)
