@@ -217,7 +217,15 @@ int RunCheck(const Command& rCommand)
                                     .arg(position.x())
                                     .arg(position.y());
         if (pElement->IsInsidePage())
+        {
             ++iInside;
+        }
+        else
+        {
+            // Saving stores it apart: the instrument never shows it.
+            Out() << qsWhere << ": outside the screen: stored apart\n";
+            ++iFindings;
+        }
         for (const QString& rqsWarning : pElement->GetWarnings())
         {
             Out() << qsWhere << ": " << rqsWarning << "\n";
