@@ -460,15 +460,14 @@ void MainWindow::OpenProject(const QString& rqsFileName, const QByteArray& fileC
     }
 
     const QDomElement root = document.documentElement();
-    const ProjectDocument::InstrumentResult found =
-        ProjectDocument::InstrumentOf(root,
-                                      [this]()
-                                      {
-                                          DialogInstrument dialog(this);
-                                          return dialog.exec() == QDialog::Accepted
-                                                     ? dialog.SelectedInstrument()
-                                                     : vexa::Instrument();
-                                      });
+    const ProjectDocument::InstrumentResult found = ProjectDocument::InstrumentOf(
+        root,
+        [this, &root]()
+        {
+            DialogInstrument dialog(this, root.attribute(QStringLiteral("instrument")));
+            return dialog.exec() == QDialog::Accepted ? dialog.SelectedInstrument()
+                                                      : vexa::Instrument();
+        });
     if (found.status == ProjectDocument::isUnknownModel)
     {
         // Refused before anything is closed: the open project stays as it was.

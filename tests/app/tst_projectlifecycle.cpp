@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -300,16 +301,20 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Facetra"));
     }
 
+    // The question says which instrument the file names and that the user may pick one.
     void unknownInstrumentAsksTheUser()
     {
         MainWindow window;
+        QString qsExplanation;
         QTimer::singleShot(0,
-                           []
+                           [&qsExplanation]
                            {
                                auto* pDialog = qobject_cast<DialogInstrument*>(
                                    QApplication::activeModalWidget());
                                if (!pDialog)
                                    return;
+                               for (const QLabel* pLabel : pDialog->findChildren<QLabel*>())
+                                   qsExplanation += pLabel->text();
                                pDialog->Chooser()->InstrumentBox()->setCurrentIndex(1);
                                pDialog->Chooser()->ModelBox()->setCurrentText("Altimeter 80");
                                pDialog->accept();
@@ -317,6 +322,8 @@ private slots:
         window.OpenProject("/p/old.fcp", "<tovi instrument=\"Serin\" model=\"7\"/>");
         QVERIFY(window.Model());
         QCOMPARE(window.windowTitle(), QStringLiteral("Tovi Altimeter 80 (220x126) - /p/old.fcp"));
+        QVERIFY2(qsExplanation.contains("'Serin'") && qsExplanation.contains("open it as"),
+                 qPrintable(qsExplanation));
     }
 
     void vanishedFileOffersSaveAs()
