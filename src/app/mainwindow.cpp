@@ -346,7 +346,7 @@ void MainWindow::PromptUnsavedChanges(CallerAction eCA)
     pBox->setText(QStringLiteral("You have unsaved changes."));
     pBox->setInformativeText(QStringLiteral("Do you wish to continue without saving? By "
                                             "pressing 'Discard' your progress will be lost."));
-    pBox->setStandardButtons(QMessageBox::Discard | QMessageBox::Cancel);
+    pBox->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     pBox->setDefaultButton(QMessageBox::Cancel);
     connect(pBox, &QMessageBox::finished, this,
             [this, eCA](int iResult) { ActionRedirect(eCA, iResult); });
@@ -379,6 +379,13 @@ void MainWindow::OnSceneClearChange(bool bClear)
 
 void MainWindow::ActionRedirect(gui::CallerAction eCA, int iResult)
 {
+    // Save runs the normal save; the action goes on only when nothing is left unsaved.
+    if (iResult == QMessageBox::Save)
+    {
+        OnSave();
+        if (m_pModel && m_pModel->IsModified())
+            iResult = QMessageBox::Cancel;
+    }
     if (iResult == 0 || iResult == QMessageBox::Cancel)
     {
         // A cancelled New would otherwise stay checked without its window.
