@@ -308,7 +308,8 @@ void FacetraGraphicsItem::paint(QPainter* pPainter, const QStyleOptionGraphicsIt
         pPainter->drawPixmap(offset(), pixmap());
         PaintOutsidePage(pPainter, boundingRect(), isSelected());
     }
-    if (!m_bValid)
+    const FacetraScene* pScene = GetScene();
+    if (!m_bValid && !(pScene && pScene->IsDrawingPicture()))
         PaintWarningMark(pPainter, boundingRect());
 }
 

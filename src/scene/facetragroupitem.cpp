@@ -106,7 +106,8 @@ void FacetraGroupItem::paint(QPainter* pPainter, const QStyleOptionGraphicsItem*
         PaintOutsidePage(pPainter, bounds, QGraphicsItemGroup::isSelected());
     else if (QGraphicsItemGroup::isSelected())
         PaintSelectionFrame(pPainter, bounds);
-    if (!IsValid())
+    const FacetraScene* pScene = GetScene();
+    if (!IsValid() && !(pScene && pScene->IsDrawingPicture()))
         PaintWarningMark(pPainter, bounds);
 }
 

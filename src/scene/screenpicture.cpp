@@ -10,10 +10,12 @@
 namespace gui
 {
 
-QImage ScreenPicture::Render(FacetraScene& rScene, const QSize& rScreen, int iZoom, bool bFace)
+QImage ScreenPicture::Render(FacetraScene& rScene, const QSize& rScreen, int iZoom, bool bFace,
+                             const QRect& rArea)
 {
     const QList<QGraphicsItem*> selected = rScene.selectedItems();
     rScene.clearSelection();
+    rScene.SetDrawingPicture(true);
 
     QRectF source(QPointF(0, 0), QSizeF(rScreen));
     QList<QGraphicsItem*> hidden;
@@ -36,7 +38,7 @@ QImage ScreenPicture::Render(FacetraScene& rScene, const QSize& rScreen, int iZo
             hidden << pItem;
         }
     }
-    const QRect target = source.toAlignedRect();
+    const QRect target = rArea.isValid() ? rArea : source.toAlignedRect();
     QImage image(target.size() * iZoom, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
@@ -45,6 +47,7 @@ QImage ScreenPicture::Render(FacetraScene& rScene, const QSize& rScreen, int iZo
     }
     for (QGraphicsItem* pItem : qAsConst(hidden))
         pItem->show();
+    rScene.SetDrawingPicture(false);
     for (QGraphicsItem* pItem : selected)
         pItem->setSelected(true);
     return image;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 namespace gui
@@ -15,7 +16,10 @@ class FacetraScene;
 class ScreenPicture
 {
 public:
-    static QImage Render(FacetraScene& rScene, const QSize& rScreen, int iZoom, bool bFace);
+    // The screen, with bFace also the scale and face mask and the area they cover; a valid
+    // rArea is the part of the scene to show instead.
+    static QImage Render(FacetraScene& rScene, const QSize& rScreen, int iZoom, bool bFace,
+                         const QRect& rArea = QRect());
 };
 
 } // namespace gui
