@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDomDocument>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QSizePolicy>
 #include <QStatusBar>
@@ -39,7 +41,9 @@ const QString kKeyEngine = QStringLiteral("MainWindow/engine");
 const QString kKeyAdmin = QStringLiteral("Permissions/admin");
 
 const QPoint kDefaultPos(150, 150);
-const QSize kDefaultSize(800, 600);
+// The work area with the palette, a Vexa page at zoom 1 with its tools strip, the properties
+// panel and the status bar: a project created in a window of this size does not widen it.
+const QSize kWorkAreaSize(1240, 600);
 // Stored geometry beyond this is taken for a damaged settings store.
 constexpr int kMaxCoordinate = 100000;
 
@@ -62,13 +66,13 @@ constexpr EngineEntry kEngines[] = {
     {900, "TK 295 B-040"},
 };
 
-QSize StoredSize(const QSettings& rSettings)
+QSize StoredSize(const QSettings& rSettings, const QSize& rDefault)
 {
-    const QVariant value = rSettings.value(kKeySize, kDefaultSize);
+    const QVariant value = rSettings.value(kKeySize, rDefault);
     const QSize size = value.toSize();
     const bool bSane = size.width() > 0 && size.height() > 0 && size.width() < kMaxCoordinate &&
                        size.height() < kMaxCoordinate;
-    return bSane ? size : kDefaultSize;
+    return bSane ? size : rDefault;
 }
 
 QPoint StoredPos(const QSettings& rSettings)
@@ -250,10 +254,21 @@ void MainWindow::ConnectActions()
     connect(m_pCentral, &WidgetCentral::SceneClear, this, &MainWindow::OnSceneClearChange);
 }
 
+QSize MainWindow::StartSize(const QSize& rToolBar, const QSize& rAvailable)
+{
+    const QSize wanted(qMax(rToolBar.width(), kWorkAreaSize.width()),
+                       rToolBar.height() + kWorkAreaSize.height());
+    if (rAvailable.isEmpty())
+        return wanted;
+    return wanted.boundedTo(rAvailable);
+}
+
 void MainWindow::RestoreGeometry()
 {
     const QSettings settings;
-    resize(StoredSize(settings));
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QSize available = pScreen ? pScreen->availableGeometry().size() : QSize();
+    resize(StoredSize(settings, StartSize(m_pToolBar->sizeHint(), available)));
     move(StoredPos(settings));
 }
 
