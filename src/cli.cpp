@@ -2,21 +2,23 @@
 // renders projects exactly as the editor does, without a display.
 
 #include <QApplication>
+#include <QBuffer>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
 #include <cstdio>
 
+#include "app/clisvgcommand.h"
 #include "app/headlessproject.h"
 #include "app/qwafilemanager.h"
 #include "app/startup.h"
+#include "file/safefilewriter.h"
 #include "model/abstractmodel.h"
 #include "model/modelvexa.h"
 #include "scene/facetragraphicsitem.h"
@@ -47,6 +49,11 @@ const char* const Usage =
     "  render IN -o OUT.png [--zoom 1|2|4] [--face]\n"
     "                           draw the page as the editor shows it at zoom level 0;\n"
     "                           --face adds the face mask or the scale\n"
+    "  svg IN [-o OUT.svg]      write the drawing of the project's round scale;\n"
+    "                           OUT defaults to IN without \".fcp\", plus \".svg\"\n"
+    "\n"
+    "A file name of - stands for standard input or output; an existing FIFO or device is\n"
+    "written into, not replaced.\n"
     "\n"
     "Options:\n"
     "  -h, --help               show this text\n"
@@ -106,7 +113,9 @@ int Parse(const QStringList& rWords, Command* pCommand)
     for (int i = 1; i < rWords.size(); ++i)
     {
         const QString& rqsWord = rWords.at(i);
-        if (pCommand->name == QLatin1String("render") && rqsWord == QLatin1String("-o"))
+        const bool bTakesOutput =
+            pCommand->name == QLatin1String("render") || pCommand->name == QLatin1String("svg");
+        if (bTakesOutput && rqsWord == QLatin1String("-o"))
         {
             if (++i >= rWords.size())
                 return UsageError(QStringLiteral("-o needs a file name"));
@@ -157,6 +166,13 @@ int Parse(const QStringList& rWords, Command* pCommand)
             return UsageError(QStringLiteral("render needs one IN"));
         if (pCommand->output.isEmpty())
             return UsageError(QStringLiteral("render needs -o OUT.png"));
+        pCommand->inputs = positional;
+        return 0;
+    }
+    if (pCommand->name == QLatin1String("svg"))
+    {
+        if (positional.size() != 1)
+            return UsageError(QStringLiteral("svg needs one IN"));
         pCommand->inputs = positional;
         return 0;
     }
@@ -260,10 +276,13 @@ int RunRender(const Command& rCommand)
     const QImage image = gui::ScreenPicture::Render(
         *project.Page()->Scene(), project.Model()->ScreenSize(), rCommand.zoom, rCommand.face);
 
-    QSaveFile file(rCommand.output);
-    QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
-        return Failure(QStringLiteral("Failed to write '%1'.").arg(rCommand.output));
+    QByteArray png;
+    QBuffer buffer(&png);
+    QImageWriter writer(&buffer, "png");
+    QString qsError;
+    if (!buffer.open(QIODevice::WriteOnly) || !writer.write(image) ||
+        !file::SafeFileWriter::Write(rCommand.output, png, &qsError))
+        return Failure(QStringLiteral("Failed to write '%1'. %2").arg(rCommand.output, qsError));
     return ecDone;
 }
 
@@ -301,5 +320,7 @@ int main(int argc, char* argv[])
         return RunSave(command);
     if (command.name == QLatin1String("check"))
         return RunCheck(command);
+    if (command.name == QLatin1String("svg"))
+        return gui::CliSvgCommand::Run(command.inputs.first(), command.output, Err());
     return RunRender(command);
 }

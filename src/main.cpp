@@ -5,11 +5,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstring>
 
 #include "app/firstpaintnotifier.h"
 #include "app/mainwindow.h"
+#include "app/qwafilemanager.h"
 #include "app/startup.h"
 
 namespace
@@ -57,13 +59,13 @@ int AnswerTextOnly(int argc, char* argv[])
 
 void OpenGivenProject(gui::MainWindow& rWindow, const QString& rqsPath)
 {
-    QFile file(rqsPath);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!gui::webass::QWAFileManager::ReadFile(rqsPath, &bytes))
     {
         QTextStream(stderr) << QStringLiteral("Could not read '%1'.").arg(rqsPath) << '\n';
         return;
     }
-    rWindow.OpenProject(rqsPath, file.readAll());
+    rWindow.OpenProject(rqsPath, bytes);
 }
 
 } // namespace
@@ -90,5 +92,8 @@ int main(int argc, char* argv[])
     window.show();
     if (!parser.positionalArguments().isEmpty())
         OpenGivenProject(window, parser.positionalArguments().constFirst());
+    // Copies left by a session that did not end cleanly are offered once the window shows.
+    if (!parser.isSet(QString::fromLatin1(kOptionQuitAfterPaint)))
+        QTimer::singleShot(0, &window, [&window]() { window.OfferRecovery(); });
     return app.exec();
 }

@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDialog>
 #include <QDomDocument>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSizePolicy>
@@ -26,8 +28,12 @@
 #include "model/abstractmodel.h"
 #include "model/projectdocument.h"
 #include "model/resourceicon.h"
+#include "scene/facetragraphicsitem.h"
+#include "scene/facetrascene.h"
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
+#include "tovi/scalebase.h"
+#include "tovi/scalesvgexport.h"
 
 namespace gui
 {
@@ -107,13 +113,26 @@ MainWindow::MainWindow(QWidget* pParent)
     // Made now, so the first result message does not shrink the work area under the user.
     statusBar();
     RestoreGeometry();
+
+    m_pAutoSave = std::make_unique<AutoSave>(
+        [this](QByteArray* pBytes, QString* pqsFileName)
+        {
+            if (!m_pModel || !m_pModel->IsModified() || !WriteProject(pBytes))
+                return false;
+            *pqsFileName = m_pModel->FileName();
+            return true;
+        });
 }
 
 MainWindow::~MainWindow()
 {
+    // Only a window the user moved or resized is stored: the same values written again would
+    // rewrite the settings file at every exit.
     QSettings settings;
-    settings.setValue(kKeySize, size());
-    settings.setValue(kKeyPos, pos());
+    if (settings.value(kKeySize).toSize() != size())
+        settings.setValue(kKeySize, size());
+    if (settings.value(kKeyPos).toPoint() != pos())
+        settings.setValue(kKeyPos, pos());
     m_pCentral->Clear();
     m_pModel.reset();
 }
@@ -332,6 +351,8 @@ bool MainWindow::StartProject(const vexa::Instrument& rInstrument, const QString
 
 void MainWindow::CloseProject()
 {
+    if (m_pAutoSave)
+        m_pAutoSave->SetPending(false);
     m_pCentral->Clear();
     m_pCentral->hide();
     m_pModel.reset();
@@ -370,7 +391,69 @@ void MainWindow::PromptUnsavedChanges(CallerAction eCA)
 
 void MainWindow::ChangeWindowTitle()
 {
-    setWindowTitle(ProjectWindowTitle(m_pModel.get(), m_pModel && m_pModel->IsModified()));
+    const bool bModified = m_pModel && m_pModel->IsModified();
+    setWindowTitle(ProjectWindowTitle(m_pModel.get(), bModified));
+    if (m_pAutoSave)
+        m_pAutoSave->SetPending(bModified);
+}
+
+void MainWindow::OfferRecovery(const RecoveryQuestion& rAsk)
+{
+    for (const AutoSave::Leftover& rLeftover : AutoSave::Leftovers())
+    {
+        const RecoveryAnswer eAnswer = rAsk ? rAsk(rLeftover) : AskAboutRecovery(rLeftover);
+        if (eAnswer == raDiscard)
+            AutoSave::Remove(rLeftover);
+        // Only one project is open at a time; the others wait for a later start.
+        if (eAnswer == raRecover && RecoverProject(rLeftover))
+            return;
+    }
+}
+
+MainWindow::RecoveryAnswer MainWindow::AskAboutRecovery(const AutoSave::Leftover& rLeftover)
+{
+    QMessageBox box(
+        QMessageBox::Question, QCoreApplication::applicationName(),
+        QStringLiteral("Facetra did not end cleanly. A copy of '%1' with unsaved "
+                       "changes was kept on %2.")
+            .arg(rLeftover.fileName, rLeftover.saved.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
+        QMessageBox::NoButton, this);
+    box.setInformativeText(QStringLiteral(
+        "Recover opens the copy as an unsaved project; your file stays as it is until you "
+        "save. Later keeps the copy for the next start."));
+    QPushButton* pRecover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
+    QPushButton* pDiscard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    box.addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(pRecover);
+    box.exec();
+    if (box.clickedButton() == pRecover)
+        return raRecover;
+    if (box.clickedButton() == pDiscard)
+        return raDiscard;
+    return raLater;
+}
+
+bool MainWindow::RecoverProject(const AutoSave::Leftover& rLeftover)
+{
+    QByteArray bytes;
+    if (!AutoSave::ReadLeftover(rLeftover, &bytes))
+    {
+        ShowStatus(QStringLiteral("Cannot read the copy of '%1'.").arg(rLeftover.fileName));
+        return false;
+    }
+    if (m_pModel && m_pModel->IsModified())
+        return false;
+    OpenProject(rLeftover.fileName, bytes);
+    if (!m_pModel || m_pModel->Pages().isEmpty())
+        return false;
+    // The copy holds changes the user's file lacks: the project stays unsaved until saved.
+    m_pModel->Pages().first()->Scene()->SetModified();
+    ChangeWindowTitle();
+    // This session keeps its own copy before the old one goes.
+    m_pAutoSave->WriteNow();
+    AutoSave::Remove(rLeftover);
+    ShowStatus(QStringLiteral("Recovered '%1'.").arg(rLeftover.fileName));
+    return true;
 }
 
 void MainWindow::ZoomButtons()
@@ -461,8 +544,12 @@ void MainWindow::OnOpen()
     if (qsFileName.isEmpty())
         return;
     QByteArray content;
-    if (!webass::QWAFileManager::ReadFile(qsFileName, &content))
+    QString qsReason;
+    if (!webass::QWAFileManager::ReadFile(qsFileName, &content, &qsReason))
+    {
+        ShowStatus(QStringLiteral("Failed to open '%1'. %2").arg(qsFileName, qsReason));
         return;
+    }
     OpenProject(qsFileName, content);
 }
 
@@ -664,8 +751,26 @@ void MainWindow::OnExportFXB()
 
 void MainWindow::OnExportSVG()
 {
-    if (m_pModel)
-        ShowUnavailable(QStringLiteral("Export Scale"));
+    WidgetPage* pPage = m_pCentral->CurrentPage();
+    if (!m_pModel || pPage == nullptr || pPage->Scene()->GetScaleItem() == nullptr)
+        return;
+    const QString qsOutput = vexa::ScaleSvgExport::SvgPath(m_pModel->FileName());
+    const auto* pScale = dynamic_cast<const vexa::ScaleBase*>(pPage->Scene()->GetScaleItem());
+    if (m_pModel->GetInstrument().Type() != vexa::itTovi || pScale == nullptr)
+    {
+        qWarning().noquote() << "No Painter for instrument type"
+                             << vexa::TypeName(m_pModel->GetInstrument().Type());
+    }
+    else
+    {
+        QString qsError;
+        if (!vexa::ScaleSvgExport::Write(*pScale, qsOutput, &qsError))
+        {
+            ShowStatus(qsError);
+            return;
+        }
+    }
+    ShowStatus(QStringLiteral("Exported '%1'.").arg(qsOutput));
 }
 
 void MainWindow::OnEngineSelectionChanged(const QString& qs)
