@@ -26,6 +26,7 @@
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
 #include "scene/scalegraphicsitem.h"
+#include "scene/screenpicture.h"
 #include "scene/widgetpage.h"
 
 namespace
@@ -235,7 +236,15 @@ int RunCheck(const Command& rCommand)
                                     .arg(position.x())
                                     .arg(position.y());
         if (pElement->IsInsidePage())
+        {
             ++iInside;
+        }
+        else
+        {
+            // Saving stores it apart: the instrument never shows it.
+            Out() << qsWhere << ": outside the screen: stored apart\n";
+            ++iFindings;
+        }
         for (const QString& rqsWarning : pElement->GetWarnings())
         {
             Out() << qsWhere << ": " << rqsWarning << "\n";
@@ -267,41 +276,8 @@ int RunRender(const Command& rCommand)
     gui::HeadlessProject project;
     if (!OpenInput(project, rCommand.inputs.first()))
         return ecFailed;
-    gui::FacetraScene& rScene = *project.Page()->Scene();
-    rScene.clearSelection();
-
-    // The page with its elements and, on request, the face; grid lines stay out of the picture.
-    const QSize screen = project.Model()->ScreenSize();
-    QRectF source(QPointF(0, 0), QSizeF(screen));
-    QList<QGraphicsItem*> hidden;
-    for (QGraphicsItem* pItem : rScene.items())
-    {
-        if (!pItem->isVisible() || pItem->parentItem())
-            continue;
-        gui::FacetraGraphicsItem* pEditable = gui::FacetraGraphicsItem::FromGraphicsItem(pItem);
-        const bool bScale = pEditable && pEditable->type() == ItemTypeScale;
-        const bool bMask = !pEditable && pItem->type() == QGraphicsPixmapItem::Type;
-        const bool bGrid = pItem->type() == QGraphicsLineItem::Type;
-        if ((bScale || bMask) && rCommand.face)
-        {
-            source = source.united(pItem->sceneBoundingRect());
-            continue;
-        }
-        if (bScale || bMask || bGrid)
-        {
-            pItem->hide();
-            hidden << pItem;
-        }
-    }
-    const QRect target = source.toAlignedRect();
-    QImage image(target.size() * rCommand.zoom, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        rScene.render(&painter, QRectF(image.rect()), QRectF(target), Qt::IgnoreAspectRatio);
-    }
-    for (QGraphicsItem* pItem : hidden)
-        pItem->show();
+    const QImage image = gui::ScreenPicture::Render(
+        *project.Page()->Scene(), project.Model()->ScreenSize(), rCommand.zoom, rCommand.face);
 
     QByteArray png;
     QBuffer buffer(&png);
