@@ -9,7 +9,8 @@
 #include <QSpinBox>
 #include <QTouchDevice>
 #include <QUndoStack>
-#include <QtTest/qtestspontaneevent.h>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "scene/facetragroupitem.h"
 #include "scene/facetrascene.h"
@@ -471,17 +472,35 @@ private slots:
         QCOMPARE(zoomed.count(), 3);
     }
 
-    // A wheel event from the window system travels up to the parents until one accepts it:
-    // one notch over the view is one zoom step, not one from the view and one from the page.
+    void oneZoomStepPerNotch_data()
+    {
+        QTest::addColumn<int>("startLevel");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("expectedLevel");
+        QTest::newRow("in from 1x") << 0 << 120 << 1;
+        QTest::newRow("out from 4x") << 2 << -120 << 1;
+    }
+
+    // A notch from the window system goes to the widget under the cursor and on up to its
+    // parents until one accepts it: over the view it is one zoom step, not one from the view
+    // and another from the page.
     void oneZoomStepPerNotch()
     {
+        QFETCH(int, startLevel);
+        QFETCH(int, delta);
         PageFixture f;
-        const QPoint cursor = f.ViewportPoint(QPointF(100, 60));
-        QWheelEvent wheel(cursor, f.Viewport()->mapToGlobal(cursor), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QSpontaneKeyEvent::setSpontaneous(&wheel);
-        QApplication::sendEvent(f.Viewport(), &wheel);
-        QCOMPARE(f.page.ZoomLevel(), 1);
+        while (f.page.ZoomLevel() < startLevel)
+            f.page.ZoomIn();
+        QSignalSpy zoomed(&f.page, &WidgetPage::Zoomed);
+        QWindow* pWindow = f.page.windowHandle();
+        QVERIFY(pWindow != nullptr);
+        const QPoint local = f.Viewport()->mapTo(&f.page, f.ViewportPoint(QPointF(100, 60)));
+        QVERIFY(QWindowSystemInterface::handleWheelEvent(pWindow, local,
+                                                         pWindow->mapToGlobal(local), QPoint(),
+                                                         QPoint(0, delta), Qt::ControlModifier));
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QTEST(f.page.ZoomLevel(), "expectedLevel");
+        QCOMPARE(zoomed.count(), 1);
     }
 
     void wheelWithoutCtrlDoesNotZoom()
