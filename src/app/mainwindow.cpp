@@ -24,6 +24,7 @@
 #include "app/dialoginstrument.h"
 #include "app/dialognew.h"
 #include "app/dialogunitgroup.h"
+#include "app/enginecommand.h"
 #include "app/qwafilemanager.h"
 #include "model/abstractmodel.h"
 #include "model/projectdocument.h"
@@ -777,12 +778,20 @@ void MainWindow::OnEngineSelectionChanged(const QString& qs)
 {
     QSettings settings;
     settings.setValue(kKeyEngine, qs);
-    // Choosing another engine changes the project; showing the engine of a file just opened
-    // does not.
+    // Choosing another engine changes the project, one undo step of the page in view; showing
+    // the engine of a file just opened, or one that undo or redo brings back, does not.
     if (m_pModel && m_pModel->EngineName() != qs)
     {
-        m_pModel->SetEngineName(qs);
-        m_pModel->SetModified();
+        if (WidgetPage* pPage = m_pCentral->CurrentPage())
+        {
+            pPage->UndoStack()->push(new EngineCommand(m_pModel.get(), m_pEngineBox, pPage->Scene(),
+                                                       m_pModel->EngineName(), qs));
+        }
+        else
+        {
+            m_pModel->SetEngineName(qs);
+            m_pModel->SetModified();
+        }
     }
     m_pCentral->SetEngine(m_pEngineBox->currentData().toInt());
 }

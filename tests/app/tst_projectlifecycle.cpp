@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "app/dialogabout.h"
 #include "app/dialoginstrument.h"
@@ -213,6 +214,37 @@ private slots:
         window.EngineBox()->setCurrentText("Rotax 914");
         QVERIFY(window.Model()->IsModified());
         QVERIFY(window.windowTitle().endsWith("*"));
+    }
+
+    // Each engine choice is one undo step of the page: undo brings back the file's engine, in
+    // the box as in the project, and with it the saved state; redo chooses again.
+    void engineChangeIsUndoable()
+    {
+        MainWindow window;
+        window.OpenProject("/p/t.fcp", VexaDocument);
+        QUndoStack* pStack = window.Central()->CurrentPage()->UndoStack();
+        window.EngineBox()->setCurrentText("Rotax 914");
+        window.EngineBox()->setCurrentText("Rotax 912 100 HP");
+        QCOMPARE(pStack->count(), 2);
+
+        pStack->undo();
+        QCOMPARE(window.Model()->EngineName(), QStringLiteral("Rotax 914"));
+        QVERIFY(window.Model()->IsModified());
+        pStack->undo();
+        QCOMPARE(window.Model()->EngineName(), QStringLiteral("Jabiru 2200"));
+        QCOMPARE(window.EngineBox()->currentText(), QStringLiteral("Jabiru 2200"));
+        QCOMPARE(window.Central()->Engine(), 200);
+        QCOMPARE(QSettings().value("MainWindow/engine").toString(), QStringLiteral("Jabiru 2200"));
+        QVERIFY(!window.Model()->IsModified());
+        QVERIFY(!window.windowTitle().endsWith("*"));
+
+        pStack->redo();
+        QCOMPARE(window.Model()->EngineName(), QStringLiteral("Rotax 914"));
+        QCOMPARE(window.EngineBox()->currentText(), QStringLiteral("Rotax 914"));
+        QCOMPARE(window.Central()->Engine(), 101);
+        QVERIFY(window.Model()->IsModified());
+        QVERIFY(window.windowTitle().endsWith("*"));
+        QCOMPARE(pStack->count(), 2); // the box showing the engine again records nothing
     }
 
     // Undoing every edit back to the saved state leaves nothing unsaved; redoing one is a
