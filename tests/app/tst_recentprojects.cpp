@@ -100,8 +100,8 @@ private slots:
     {
         testsupport::TestEnvironment::ClearSettings();
         QVERIFY(m_dir.isValid());
-        for (const QString& rqsName : {"a.fcp", "b.fcp", "c.FCP"})
-            QVERIFY(Write(m_dir.filePath(rqsName), VexaDocument));
+        for (const char* pName : {"a.fcp", "b.fcp", "c.FCP"})
+            QVERIFY(Write(m_dir.filePath(QLatin1String(pName)), VexaDocument));
     }
 
     void storedListIsCleaned_data()
