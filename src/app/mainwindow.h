@@ -6,8 +6,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+#include "app/autosave.h"
 #include "app/calleraction.h"
 #include "model/instrument.h"
 
@@ -66,6 +68,18 @@ public:
     void OpenRecentProject(const QString& rqsFileName);
     void OpenDroppedProject(const QString& rqsFileName);
 
+    enum RecoveryAnswer
+    {
+        raRecover,
+        raDiscard,
+        raLater
+    };
+    using RecoveryQuestion = std::function<RecoveryAnswer(const AutoSave::Leftover&)>;
+    // Offers each copy left by a session that did not end cleanly; a recovered copy opens as
+    // an unsaved project under its own file name. Without a question the user is asked.
+    void OfferRecovery(const RecoveryQuestion& rAsk = RecoveryQuestion());
+    AutoSave* RecoveryCopy() const { return m_pAutoSave.get(); }
+
 public slots:
     void ChangeWindowTitle();
     void ZoomButtons();
@@ -115,6 +129,9 @@ private:
     // A project just opened or saved: first among the recent ones, its folder the next start.
     static void RememberProject(const QString& rqsFileName);
 
+    RecoveryAnswer AskAboutRecovery(const AutoSave::Leftover& rLeftover);
+    bool RecoverProject(const AutoSave::Leftover& rLeftover);
+
     std::unique_ptr<vexa::AbstractModel> m_pModel;
     WidgetCentral* m_pCentral;
     QToolBar* m_pToolBar;
@@ -145,6 +162,8 @@ private:
 
     // Enabled and disabled together with the project.
     QList<QAction*> m_projectActions;
+    // Made after the model member and destroyed before it: its end removes the copy.
+    std::unique_ptr<AutoSave> m_pAutoSave;
 };
 
 } // namespace gui
