@@ -132,9 +132,13 @@ MainWindow::MainWindow(QWidget* pParent)
 
 MainWindow::~MainWindow()
 {
+    // Only a window the user moved or resized is stored: the same values written again would
+    // rewrite the settings file at every exit.
     QSettings settings;
-    settings.setValue(kKeySize, size());
-    settings.setValue(kKeyPos, pos());
+    if (settings.value(kKeySize).toSize() != size())
+        settings.setValue(kKeySize, size());
+    if (settings.value(kKeyPos).toPoint() != pos())
+        settings.setValue(kKeyPos, pos());
     m_pCentral->Clear();
     m_pModel.reset();
 }
@@ -407,12 +411,12 @@ void MainWindow::OfferRecovery(const RecoveryQuestion& rAsk)
 
 MainWindow::RecoveryAnswer MainWindow::AskAboutRecovery(const AutoSave::Leftover& rLeftover)
 {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                    QStringLiteral("Facetra did not end cleanly. A copy of '%1' with unsaved "
-                                   "changes was kept on %2.")
-                        .arg(rLeftover.fileName,
-                             rLeftover.saved.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
-                    QMessageBox::NoButton, this);
+    QMessageBox box(
+        QMessageBox::Question, QCoreApplication::applicationName(),
+        QStringLiteral("Facetra did not end cleanly. A copy of '%1' with unsaved "
+                       "changes was kept on %2.")
+            .arg(rLeftover.fileName, rLeftover.saved.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
+        QMessageBox::NoButton, this);
     box.setInformativeText(QStringLiteral(
         "Recover opens the copy as an unsaved project; your file stays as it is until you "
         "save. Later keeps the copy for the next start."));
@@ -534,10 +538,7 @@ void MainWindow::OnOpen()
     const QString qsFileName = manager.OpenFile(QStringLiteral("Facetra (*.fcp *.xml)"));
     if (qsFileName.isEmpty())
         return;
-    QByteArray content;
-    if (!webass::QWAFileManager::ReadFile(qsFileName, &content))
-        return;
-    OpenProject(qsFileName, content);
+    OpenProjectFile(qsFileName);
 }
 
 void MainWindow::OpenProject(const QString& rqsFileName, const QByteArray& fileContent)
@@ -624,9 +625,10 @@ void MainWindow::OpenDroppedProject(const QString& rqsFileName)
 void MainWindow::OpenProjectFile(const QString& rqsFileName)
 {
     QByteArray content;
-    if (!webass::QWAFileManager::ReadFile(rqsFileName, &content))
+    QString qsReason;
+    if (!webass::QWAFileManager::ReadFile(rqsFileName, &content, &qsReason))
     {
-        ShowStatus(QStringLiteral("Could not read '%1'.").arg(rqsFileName));
+        ShowStatus(QStringLiteral("Failed to open '%1'. %2").arg(rqsFileName, qsReason));
         return;
     }
     OpenProject(rqsFileName, content);

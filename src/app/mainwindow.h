@@ -125,6 +125,7 @@ private:
     // The project document in memory, every write checked; false when it could not be made.
     bool WriteProject(QByteArray* pBytes);
     void FillRecentMenu();
+    // Reads and opens the file; one that cannot be read is reported with the reason.
     void OpenProjectFile(const QString& rqsFileName);
     // A project just opened or saved: first among the recent ones, its folder the next start.
     static void RememberProject(const QString& rqsFileName);

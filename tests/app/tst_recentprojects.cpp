@@ -260,7 +260,9 @@ private slots:
         const QString qsMissing = m_dir.filePath("gone.fcp");
         QVERIFY(DropOn(&window, {qsMissing}));
         QVERIFY(!window.Model());
-        QCOMPARE(window.statusBar()->currentMessage(), "Could not read '" + qsMissing + "'.");
+        QVERIFY2(
+            window.statusBar()->currentMessage().startsWith("Failed to open '" + qsMissing + "'. "),
+            qPrintable(window.statusBar()->currentMessage()));
     }
 
 private:
