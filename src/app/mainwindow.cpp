@@ -411,12 +411,12 @@ void MainWindow::OfferRecovery(const RecoveryQuestion& rAsk)
 
 MainWindow::RecoveryAnswer MainWindow::AskAboutRecovery(const AutoSave::Leftover& rLeftover)
 {
-    QMessageBox box(
-        QMessageBox::Question, QCoreApplication::applicationName(),
-        QStringLiteral("Facetra did not end cleanly. A copy of '%1' with unsaved "
-                       "changes was kept on %2.")
-            .arg(rLeftover.fileName, rLeftover.saved.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
-        QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    QStringLiteral("Facetra did not end cleanly. A copy of '%1' with unsaved "
+                                   "changes was kept on %2.")
+                        .arg(rLeftover.fileName,
+                             rLeftover.saved.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
+                    QMessageBox::NoButton, this);
     box.setInformativeText(QStringLiteral(
         "Recover opens the copy as an unsaved project; your file stays as it is until you "
         "save. Later keeps the copy for the next start."));
