@@ -102,6 +102,8 @@ private:
     void ShowUnavailable(const QString& rqsCommand);
     // The project document in memory, every write checked; false when it could not be made.
     bool WriteProject(QByteArray* pBytes);
+    // Save as the Save command does; true when the project file was written.
+    bool SaveProject();
 
     std::unique_ptr<vexa::AbstractModel> m_pModel;
     WidgetCentral* m_pCentral;
