@@ -7,12 +7,12 @@
 
 #include <cstdint>
 
+#include "tovi/fxbrecord.h"
+
 namespace gui
 {
 namespace tovi
 {
-
-class FxbRecord;
 
 // Reads a binary panel file back: checks the container (magic, stored length against the
 // file, CRC, whole panels) and takes every element record apart into the names of the
