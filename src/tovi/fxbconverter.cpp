@@ -1,11 +1,11 @@
 #include "fxbconverter.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryFile>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 
@@ -33,17 +33,21 @@ constexpr std::uint8_t DefaultColor = 255;
 constexpr float DefaultFuelMax = 50.0f;
 constexpr std::uint32_t LowByte = 0xFF;
 
-QString ChildText(const QDomElement& rElement, const char* pcTag)
+// The text of the first child of that name, or null when there is none.
+QString ChildText(const FxbConverter::SourceElement& rElement, const char* pcTag)
 {
-    return rElement.firstChildElement(QLatin1String(pcTag)).text();
+    for (const auto& rItem : rElement.items)
+        if (rItem.first == QLatin1String(pcTag))
+            return rItem.second.isNull() ? QStringLiteral("") : rItem.second;
+    return QString();
 }
 
-std::uint32_t ChildUnsigned(const QDomElement& rElement, const char* pcTag)
+std::uint32_t ChildUnsigned(const FxbConverter::SourceElement& rElement, const char* pcTag)
 {
     return ChildText(rElement, pcTag).toUInt();
 }
 
-float ChildFloat(const QDomElement& rElement, const char* pcTag)
+float ChildFloat(const FxbConverter::SourceElement& rElement, const char* pcTag)
 {
     return ChildText(rElement, pcTag).toFloat();
 }
@@ -97,31 +101,63 @@ bool FxbConverter::Convert(const QByteArray& rXmlBytes)
     m_warnings.clear();
     m_qsError.clear();
 
-    QDomDocument document;
-    QString qsMessage;
-    int iLine = 0;
-    int iColumn = 0;
-    if (!document.setContent(rXmlBytes, &qsMessage, &iLine, &iColumn))
+    // One streaming pass collects the panels; nothing is converted before the whole document
+    // has proved well-formed, so a parse error always wins over a conversion error.
+    QXmlStreamReader reader(rXmlBytes);
+    reader.setNamespaceProcessing(false);
+    QString qsRoot;
+    QVector<QVector<SourceElement>> sourcePanels;
+    if (reader.readNextStartElement())
+    {
+        qsRoot = reader.name().toString();
+        while (reader.readNextStartElement())
+        {
+            if (reader.name() != QLatin1String(PanelTag))
+            {
+                reader.skipCurrentElement();
+                continue;
+            }
+            QVector<SourceElement> elements;
+            while (reader.readNextStartElement())
+            {
+                SourceElement element{reader.name().toString(), {}};
+                while (reader.readNextStartElement())
+                {
+                    const QString qsItem = reader.name().toString();
+                    element.items.append(
+                        {qsItem, reader.readElementText(QXmlStreamReader::IncludeChildElements)});
+                }
+                elements.append(element);
+            }
+            sourcePanels.append(elements);
+        }
+    }
+    // Whatever follows the root must still be well-formed.
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+    {
+        QString qsMessage = reader.errorString();
+        if (qsMessage.endsWith(QLatin1Char('.')))
+            qsMessage.chop(1);
         return Fail(QStringLiteral("Parse DOM Error: %1, line %2, column %3.\n")
                         .arg(qsMessage)
-                        .arg(iLine)
-                        .arg(iColumn));
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String(RootTag))
+                        .arg(reader.lineNumber())
+                        .arg(reader.columnNumber()));
+    }
+    if (qsRoot != QLatin1String(RootTag))
         return Fail(QStringLiteral("'%1' root element not found.\n").arg(RootTag));
 
     QVector<QVector<QByteArray>> panels;
-    for (QDomElement panel = root.firstChildElement(QLatin1String(PanelTag)); !panel.isNull();
-         panel = panel.nextSiblingElement(QLatin1String(PanelTag)))
+    for (const QVector<SourceElement>& rElements : sourcePanels)
     {
         QVector<QByteArray> records;
-        for (QDomElement element = panel.firstChildElement(); !element.isNull();
-             element = element.nextSiblingElement())
+        for (const SourceElement& rElement : rElements)
         {
-            const int iType = FxbTables::IdOf(FxbTables::ElementTypes(), element.tagName());
+            const int iType = FxbTables::IdOf(FxbTables::ElementTypes(), rElement.tag);
             if (iType < 0)
             {
-                Warn(QStringLiteral("%1 is not a valid element.").arg(element.tagName()));
+                Warn(QStringLiteral("%1 is not a valid element.").arg(rElement.tag));
                 continue;
             }
             // A panel block has room for ten records; an eleventh would be lost.
@@ -130,9 +166,9 @@ bool FxbConverter::Convert(const QByteArray& rXmlBytes)
                                            "too many.\n")
                                 .arg(panels.size() + 1)
                                 .arg(FxbRecord::PerPanel)
-                                .arg(element.tagName()));
+                                .arg(rElement.tag));
             FxbRecord record;
-            if (!ReadElement(element, iType, &record))
+            if (!ReadElement(rElement, iType, &record))
                 return false;
             records << record.Bytes();
         }
@@ -142,22 +178,22 @@ bool FxbConverter::Convert(const QByteArray& rXmlBytes)
     return true;
 }
 
-bool FxbConverter::ReadElement(const QDomElement& rElement, int iType, FxbRecord* pRecord)
+bool FxbConverter::ReadElement(const FxbConverter::SourceElement& rElement, int iType,
+                               FxbRecord* pRecord)
 {
-    for (QDomElement item = rElement.firstChildElement(); !item.isNull();
-         item = item.nextSiblingElement())
-        if (!IsKnownItemTag(item.tagName()))
-            Warn(QStringLiteral("%1 is not a valid element item.").arg(item.tagName()));
+    for (const auto& rItem : rElement.items)
+        if (!IsKnownItemTag(rItem.first))
+            Warn(QStringLiteral("%1 is not a valid element item.").arg(rItem.first));
 
-    const QString qsTag = rElement.tagName();
+    const QString qsTag = rElement.tag;
     pRecord->SetU8(FxbRecord::OffType, std::uint8_t(iType));
     for (const char* pcTag : {"x", "y"})
     {
-        const QDomElement position = rElement.firstChildElement(QLatin1String(pcTag));
-        if (position.isNull())
+        const QString qsPosition = ChildText(rElement, pcTag);
+        if (qsPosition.isNull())
             return Fail(QStringLiteral("%1 tag is missing in %2.\n").arg(pcTag, qsTag));
         const int iOffset = *pcTag == 'x' ? FxbRecord::OffX : FxbRecord::OffY;
-        pRecord->SetU16(iOffset, std::uint16_t(position.text().toUInt()));
+        pRecord->SetU16(iOffset, std::uint16_t(qsPosition.toUInt()));
     }
 
     const FxbRecord::Layout& rLayout = FxbRecord::LayoutOf(iType);
@@ -168,9 +204,9 @@ bool FxbConverter::ReadElement(const QDomElement& rElement, int iType, FxbRecord
     return ReadTypeFields(rElement, iType, pRecord);
 }
 
-bool FxbConverter::ReadValuePart(const QDomElement& rElement, FxbRecord* pRecord)
+bool FxbConverter::ReadValuePart(const FxbConverter::SourceElement& rElement, FxbRecord* pRecord)
 {
-    const QString qsTag = rElement.tagName();
+    const QString qsTag = rElement.tag;
     const QString qsFunction = ChildText(rElement, "can-id");
     if (!qsFunction.isEmpty())
     {
@@ -210,9 +246,10 @@ bool FxbConverter::ReadValuePart(const QDomElement& rElement, FxbRecord* pRecord
     return true;
 }
 
-bool FxbConverter::ReadAlarmPart(const QDomElement& rElement, int iOffset, FxbRecord* pRecord)
+bool FxbConverter::ReadAlarmPart(const FxbConverter::SourceElement& rElement, int iOffset,
+                                 FxbRecord* pRecord)
 {
-    const QString qsTag = rElement.tagName();
+    const QString qsTag = rElement.tag;
     const struct
     {
         const char* tag;
@@ -238,9 +275,10 @@ bool FxbConverter::ReadAlarmPart(const QDomElement& rElement, int iOffset, FxbRe
     return true;
 }
 
-bool FxbConverter::ReadTypeFields(const QDomElement& rElement, int iType, FxbRecord* pRecord)
+bool FxbConverter::ReadTypeFields(const FxbConverter::SourceElement& rElement, int iType,
+                                  FxbRecord* pRecord)
 {
-    const QString qsTag = rElement.tagName();
+    const QString qsTag = rElement.tag;
     // Looks a text up in its table; an absent or empty text keeps the default.
     const auto lookUp = [&](const char* pcChild, const QVector<FxbTables::Row>& rRows,
                             const char* pcWhat, int* piValue)

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-class QDomElement;
 
 namespace gui
 {
@@ -24,6 +23,14 @@ public:
     static constexpr const char* Magic = "TOVISBIN";
 
     FxbConverter();
+
+    // An element of a panel as read from the document: its tag and its child elements, each
+    // with its text, in document order.
+    struct SourceElement
+    {
+        QString tag;
+        QVector<QPair<QString, QString>> items;
+    };
 
     // Reads the document and fills the panel list; on failure Error() says why.
     bool Convert(const QByteArray& rXmlBytes);
@@ -47,10 +54,10 @@ private:
     bool Fail(const QString& rqsMessage);
     void Warn(const QString& rqsMessage);
     // Fills the record of element E of type iType; false after Fail.
-    bool ReadElement(const QDomElement& rElement, int iType, FxbRecord* pRecord);
-    bool ReadValuePart(const QDomElement& rElement, FxbRecord* pRecord);
-    bool ReadAlarmPart(const QDomElement& rElement, int iOffset, FxbRecord* pRecord);
-    bool ReadTypeFields(const QDomElement& rElement, int iType, FxbRecord* pRecord);
+    bool ReadElement(const SourceElement& rElement, int iType, FxbRecord* pRecord);
+    bool ReadValuePart(const SourceElement& rElement, FxbRecord* pRecord);
+    bool ReadAlarmPart(const SourceElement& rElement, int iOffset, FxbRecord* pRecord);
+    bool ReadTypeFields(const SourceElement& rElement, int iType, FxbRecord* pRecord);
 
     QVector<QVector<QByteArray>> m_panels;
     QString m_qsError;

@@ -162,8 +162,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<QString>("error");
-        QTest::newRow("parse") << QByteArray("<tovi><panel></tovi>")
-                               << "Parse DOM Error: tag mismatch, line 1, column 20.\n";
+        QTest::newRow("parse")
+            << QByteArray("<tovi><panel></tovi>")
+            << "Parse DOM Error: Opening and ending tag mismatch, line 1, column 20.\n";
+        QTest::newRow("parse after the root")
+            << QByteArray("<tovi><panel><arc/></panel></tovi>\n<tovi>")
+            << "Parse DOM Error: Extra content at end of document, line 2, column 6.\n";
         QTest::newRow("root") << QByteArray("<terva><panel/></terva>")
                               << "'tovi' root element not found.\n";
         QTest::newRow("x") << Project({"<value><y>1</y></value>"})
