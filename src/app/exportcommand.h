@@ -14,7 +14,6 @@ class ExportCommand
 {
 public:
     static constexpr const char* Name = "export";
-    static constexpr const char* Synopsis = "export IN [-o OUT.fxb]";
 
     // rArguments: the words after the command name. Returns the exit status.
     static int Run(const QStringList& rArguments, QTextStream& rOut, QTextStream& rErr);

@@ -19,7 +19,6 @@ class InspectCommand
 {
 public:
     static constexpr const char* Name = "inspect";
-    static constexpr const char* Synopsis = "inspect FILE.fxb [--json]";
 
     // rArguments: the words after the command name. Returns the exit status.
     static int Run(const QStringList& rArguments, QTextStream& rOut, QTextStream& rErr);
