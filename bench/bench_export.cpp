@@ -11,6 +11,8 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "app/headlessproject.h"
@@ -25,7 +27,7 @@ namespace
 {
 
 constexpr int Elements = 20;
-constexpr int Rounds = 7;
+constexpr int Rounds = 15;
 // Each round repeats the work so that one round lasts well above the timer's resolution.
 constexpr int Repeats = 50;
 
@@ -60,18 +62,23 @@ QByteArray ReadAll(const QString& rqsPath)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-template <class Work> qint64 Fastest(Work work)
+// Runs each piece of work in turns, round after round, so that a busy moment of the machine
+// falls on all of them alike; each gets its fastest round, per repetition.
+std::vector<qint64> Fastest(const std::vector<std::function<void()>>& rWork)
 {
-    std::vector<qint64> times;
+    std::vector<qint64> fastest(rWork.size(), std::numeric_limits<qint64>::max());
     for (int i = 0; i < Rounds; ++i)
     {
-        QElapsedTimer timer;
-        timer.start();
-        for (int j = 0; j < Repeats; ++j)
-            work();
-        times.push_back(timer.nsecsElapsed() / Repeats);
+        for (size_t w = 0; w < rWork.size(); ++w)
+        {
+            QElapsedTimer timer;
+            timer.start();
+            for (int j = 0; j < Repeats; ++j)
+                rWork[w]();
+            fastest[w] = std::min(fastest[w], timer.nsecsElapsed() / Repeats);
+        }
     }
-    return *std::min_element(times.begin(), times.end());
+    return fastest;
 }
 
 } // namespace
@@ -102,29 +109,32 @@ int main(int argc, char* argv[])
 
     bool bOk = true;
     const QString qsFxb = gui::tovi::FxbConverter::FxbPath(qsProject);
-    const qint64 exported = Fastest(
+    const QByteArray saved = ReadAll(qsProject);
+    gui::tovi::FxbConverter converted;
+    bOk = bOk && converted.Convert(saved);
+    const std::vector<qint64> times = Fastest({
         [&]
         {
             gui::tovi::FxbConverter converter;
             bOk = bOk && converter.Convert(ReadAll(qsProject)) && converter.WriteFxb(qsFxb);
-        });
-    // The two halves apart, to see where the time goes.
-    const QByteArray saved = ReadAll(qsProject);
-    const qint64 convertOnly = Fastest(
-        [&]
-        {
-            gui::tovi::FxbConverter converter;
-            bOk = bOk && converter.Convert(saved);
-        });
-    gui::tovi::FxbConverter converted;
-    bOk = bOk && converted.Convert(saved);
-    const qint64 writeOnly = Fastest([&] { bOk = bOk && converted.WriteFxb(qsFxb); });
-    const qint64 bare = Fastest(
+        },
         [&]
         {
             QDomDocument dom;
             bOk = bOk && dom.setContent(ReadAll(qsProject));
-        });
+        },
+        // The two halves of the export apart, to see where the time goes.
+        [&]
+        {
+            gui::tovi::FxbConverter converter;
+            bOk = bOk && converter.Convert(saved);
+        },
+        [&] { bOk = bOk && converted.WriteFxb(qsFxb); },
+    });
+    const qint64 exported = times[0];
+    const qint64 bare = times[1];
+    const qint64 convertOnly = times[2];
+    const qint64 writeOnly = times[3];
 
     out << "document: " << document.size() << " bytes, " << Elements << " elements\n";
     out << "export (read, convert, write, check): " << exported / 1000 << " us\n";
