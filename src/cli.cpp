@@ -2,23 +2,25 @@
 // renders projects exactly as the editor does, without a display.
 
 #include <QApplication>
+#include <QBuffer>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
 #include <cstdio>
 
+#include "app/clisvgcommand.h"
 #include "app/exportcommand.h"
 #include "app/headlessproject.h"
 #include "app/inspectcommand.h"
 #include "app/qwafilemanager.h"
 #include "app/startup.h"
+#include "file/safefilewriter.h"
 #include "model/abstractmodel.h"
 #include "model/modelvexa.h"
 #include "scene/facetragraphicsitem.h"
@@ -53,6 +55,11 @@ const char* const Usage =
     "  inspect FILE.fxb [--json]\n"
     "                           check a panel file (magic, length, CRC) and print its\n"
     "                           panels and element records\n"
+    "  svg IN [-o OUT.svg]      write the drawing of the project's round scale;\n"
+    "                           OUT defaults to IN without \".fcp\", plus \".svg\"\n"
+    "\n"
+    "A file name of - stands for standard input or output; an existing FIFO or device is\n"
+    "written into, not replaced.\n"
     "\n"
     "Options:\n"
     "  -h, --help               show this text\n"
@@ -119,7 +126,9 @@ int Parse(const QStringList& rWords, Command* pCommand)
     for (int i = 1; i < rWords.size(); ++i)
     {
         const QString& rqsWord = rWords.at(i);
-        if (pCommand->name == QLatin1String("render") && rqsWord == QLatin1String("-o"))
+        const bool bTakesOutput =
+            pCommand->name == QLatin1String("render") || pCommand->name == QLatin1String("svg");
+        if (bTakesOutput && rqsWord == QLatin1String("-o"))
         {
             if (++i >= rWords.size())
                 return UsageError(QStringLiteral("-o needs a file name"));
@@ -170,6 +179,13 @@ int Parse(const QStringList& rWords, Command* pCommand)
             return UsageError(QStringLiteral("render needs one IN"));
         if (pCommand->output.isEmpty())
             return UsageError(QStringLiteral("render needs -o OUT.png"));
+        pCommand->inputs = positional;
+        return 0;
+    }
+    if (pCommand->name == QLatin1String("svg"))
+    {
+        if (positional.size() != 1)
+            return UsageError(QStringLiteral("svg needs one IN"));
         pCommand->inputs = positional;
         return 0;
     }
@@ -298,10 +314,13 @@ int RunRender(const Command& rCommand)
     for (QGraphicsItem* pItem : hidden)
         pItem->show();
 
-    QSaveFile file(rCommand.output);
-    QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
-        return Failure(QStringLiteral("Failed to write '%1'.").arg(rCommand.output));
+    QByteArray png;
+    QBuffer buffer(&png);
+    QImageWriter writer(&buffer, "png");
+    QString qsError;
+    if (!buffer.open(QIODevice::WriteOnly) || !writer.write(image) ||
+        !file::SafeFileWriter::Write(rCommand.output, png, &qsError))
+        return Failure(QStringLiteral("Failed to write '%1'. %2").arg(rCommand.output, qsError));
     return ecDone;
 }
 
@@ -343,5 +362,7 @@ int main(int argc, char* argv[])
         return gui::ExportCommand::Run(command.inputs, Out(), Err());
     if (command.name == QLatin1String(gui::InspectCommand::Name))
         return gui::InspectCommand::Run(command.inputs, Out(), Err());
+    if (command.name == QLatin1String("svg"))
+        return gui::CliSvgCommand::Run(command.inputs.first(), command.output, Err());
     return RunRender(command);
 }

@@ -6,6 +6,7 @@
 
 #include "app/cliexitcode.h"
 #include "app/headlessproject.h"
+#include "file/safefilewriter.h"
 #include "tovi/fxbconverter.h"
 
 namespace gui
@@ -63,8 +64,12 @@ int ExportCommand::Run(const QStringList& rArguments, QTextStream& rOut, QTextSt
                     QStringLiteral("Conversion of '%1' failed: %2").arg(qsIn, converter.Error()));
     if (!converter.WriteFxb(qsOut))
         return Fail(rErr, converter.Error());
-    rOut << "Exported '" << qsOut << "'.\n";
-    rOut.flush();
+    // Standard output carries the file itself then.
+    if (!file::SafeFileWriter::IsStandardStream(qsOut))
+    {
+        rOut << "Exported '" << qsOut << "'.\n";
+        rOut.flush();
+    }
     return ceDone;
 }
 

@@ -32,6 +32,8 @@
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
 #include "tovi/fxbconverter.h"
+#include "tovi/scalebase.h"
+#include "tovi/scalesvgexport.h"
 
 namespace gui
 {
@@ -122,9 +124,13 @@ MainWindow::MainWindow(QWidget* pParent)
 
 MainWindow::~MainWindow()
 {
+    // Only a window the user moved or resized is stored: the same values written again would
+    // rewrite the settings file at every exit.
     QSettings settings;
-    settings.setValue(kKeySize, size());
-    settings.setValue(kKeyPos, pos());
+    if (settings.value(kKeySize).toSize() != size())
+        settings.setValue(kKeySize, size());
+    if (settings.value(kKeyPos).toPoint() != pos())
+        settings.setValue(kKeyPos, pos());
     m_pCentral->Clear();
     m_pModel.reset();
 }
@@ -518,8 +524,12 @@ void MainWindow::OnOpen()
     if (qsFileName.isEmpty())
         return;
     QByteArray content;
-    if (!webass::QWAFileManager::ReadFile(qsFileName, &content))
+    QString qsReason;
+    if (!webass::QWAFileManager::ReadFile(qsFileName, &content, &qsReason))
+    {
+        ShowStatus(QStringLiteral("Failed to open '%1'. %2").arg(qsFileName, qsReason));
         return;
+    }
     OpenProject(qsFileName, content);
 }
 
@@ -754,8 +764,26 @@ void MainWindow::OnExportFXB()
 
 void MainWindow::OnExportSVG()
 {
-    if (m_pModel)
-        ShowUnavailable(QStringLiteral("Export Scale"));
+    WidgetPage* pPage = m_pCentral->CurrentPage();
+    if (!m_pModel || pPage == nullptr || pPage->Scene()->GetScaleItem() == nullptr)
+        return;
+    const QString qsOutput = vexa::ScaleSvgExport::SvgPath(m_pModel->FileName());
+    const auto* pScale = dynamic_cast<const vexa::ScaleBase*>(pPage->Scene()->GetScaleItem());
+    if (m_pModel->GetInstrument().Type() != vexa::itTovi || pScale == nullptr)
+    {
+        qWarning().noquote() << "No Painter for instrument type"
+                             << vexa::TypeName(m_pModel->GetInstrument().Type());
+    }
+    else
+    {
+        QString qsError;
+        if (!vexa::ScaleSvgExport::Write(*pScale, qsOutput, &qsError))
+        {
+            ShowStatus(qsError);
+            return;
+        }
+    }
+    ShowStatus(QStringLiteral("Exported '%1'.").arg(qsOutput));
 }
 
 void MainWindow::OnEngineSelectionChanged(const QString& qs)

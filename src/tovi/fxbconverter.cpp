@@ -1,14 +1,10 @@
 #include "fxbconverter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 
-#include <cstdio>
-
+#include "file/safefilewriter.h"
 #include "file/sharedmemfile.h"
 #include "parameter/units.h"
 #include "tovi/fxbreader.h"
@@ -58,15 +54,6 @@ bool IsKnownItemTag(const QString& rqsTag)
         if (rqsTag == QLatin1String(pcTag))
             return true;
     return false;
-}
-
-// Files the export writes get the permissions of the file they replace, or the usual ones.
-QFile::Permissions TargetPermissions(const QString& rqsPath)
-{
-    if (QFile::exists(rqsPath))
-        return QFile::permissions(rqsPath);
-    return QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-           QFile::ReadGroup | QFile::ReadOther;
 }
 
 } // namespace
@@ -383,11 +370,12 @@ bool FxbConverter::WriteFxb(const QString& rqsPath)
         return false;
     }
 
-    const QFileInfo target(rqsPath);
-    QTemporaryFile temporary(target.absoluteDir().filePath(target.fileName() + ".XXXXXX"));
+    // The container is made in a temporary file and read back before anything reaches the
+    // target, which the program's safe writer then replaces in one step.
+    QTemporaryFile temporary;
     if (!temporary.open())
     {
-        m_qsError = QStringLiteral("Failed to open file %1 for write access.\n").arg(rqsPath);
+        m_qsError = QStringLiteral("Failed to open a temporary file for %1.\n").arg(rqsPath);
         return false;
     }
     temporary.close();
@@ -399,29 +387,29 @@ bool FxbConverter::WriteFxb(const QString& rqsPath)
     pMemory->Flush();
     const bool bSaved = pMemory->SaveChecked(qsTemporary, Magic);
     pMemory->Close();
-    if (!bSaved)
+    QByteArray written;
+    if (bSaved && temporary.open())
+        written = temporary.readAll();
+    if (!bSaved || written.isEmpty())
     {
         m_qsError = QStringLiteral("Failed to write '%1'.\n").arg(rqsPath);
         return false;
     }
 
     FxbReader reader;
-    if (!reader.ReadFile(qsTemporary) || reader.Payload() != payload)
+    if (!reader.Read(written, rqsPath) || reader.Payload() != payload)
     {
         m_qsError = QStringLiteral("The written file does not read back as written: %1")
                         .arg(reader.Error().isEmpty() ? QStringLiteral("payload differs.\n")
                                                       : reader.Error());
         return false;
     }
-    QFile::setPermissions(qsTemporary, TargetPermissions(rqsPath));
-    // Replacing by rename is atomic: readers see the old file or the new one, never a part.
-    if (std::rename(QFile::encodeName(qsTemporary).constData(),
-                    QFile::encodeName(rqsPath).constData()) != 0)
+    QString qsReason;
+    if (!file::SafeFileWriter::Write(rqsPath, written, &qsReason))
     {
-        m_qsError = QStringLiteral("Failed to replace '%1'.\n").arg(rqsPath);
+        m_qsError = QStringLiteral("Failed to write '%1': %2.\n").arg(rqsPath, qsReason);
         return false;
     }
-    temporary.setAutoRemove(false);
     return true;
 }
 

@@ -34,9 +34,9 @@ public:
 
     // Reads the document and fills the panel list; on failure Error() says why.
     bool Convert(const QByteArray& rXmlBytes);
-    // Writes the panel list through the process-wide memory file. The file is written under
-    // a temporary name, read back and checked, and only then replaces the file at rqsPath, so
-    // a failed export never damages an earlier one.
+    // Writes the panel list through the process-wide memory file. The container is made in a
+    // temporary file, read back and checked, and only then written to rqsPath by the safe
+    // writer, so a failed export never damages an earlier one.
     bool WriteFxb(const QString& rqsPath);
 
     // The project path without a final ".fcp", with ".fxb" appended.

@@ -286,16 +286,17 @@ private slots:
     {
         FxbConverter converter;
         QVERIFY(converter.Convert(Project({Element("sprite", "")})));
-        // A folder where the file should go: the rename fails, nothing is left behind.
+        // A folder where the file should go: it stays as it was, nothing is left beside it.
         QVERIFY(QDir(m_dir.path()).mkpath("taken.fxb/inside"));
         QVERIFY(!converter.WriteFxb(m_dir.filePath("taken.fxb")));
-        QVERIFY(converter.Error().startsWith("Failed to replace"));
+        QCOMPARE(converter.Error(), QStringLiteral("Failed to write '%1': Is a directory.\n")
+                                        .arg(m_dir.filePath("taken.fxb")));
         QVERIFY(QDir(m_dir.filePath("taken.fxb")).exists("inside"));
         QCOMPARE(
             QDir(m_dir.path()).entryList({"taken.fxb*"}, QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList{"taken.fxb"});
         QVERIFY(!converter.WriteFxb(m_dir.filePath("no/such/folder/a.fxb")));
-        QVERIFY(converter.Error().startsWith("Failed to open file"));
+        QVERIFY(converter.Error().startsWith("Failed to write"));
     }
 
     void fxbPath_data()
