@@ -132,7 +132,10 @@ const QVector<const char*>& FxbTables::KnownItemTags()
         "alignment",   "color",      "type",        "decimals",    "unit",     "text",
         "green-min",   "green-max",  "yellow-min",  "yellow-max",  "max",      "side",
         "alarm-low",   "alarm-high", "alarm-style", "end-low",     "end-high", "length",
-        "engine-type", "count"};
+        "engine-type", "count",
+        // The editor's own test value: the instrument shows live values, so it is passed over
+        // without a word instead of warning about every element a user ever saved.
+        "test-value"};
     return tags;
 }
 

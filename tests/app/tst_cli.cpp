@@ -238,9 +238,8 @@ private slots:
         const Run run = Cli({"export", qsIn, "-o", m_dir.filePath("tool.fxb")}, m_dir.path());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, "Exported '" + m_dir.filePath("tool.fxb").toUtf8() + "'.\n");
-        // The editor stores a test value that the instrument does not read: a warning only.
-        QVERIFY2(run.err.contains("facetra-cli: warning: test-value is not a valid element item."),
-                 run.err.constData());
+        // The editor stores a test value that the instrument does not read: no warning for it.
+        QVERIFY2(!run.err.contains("warning"), run.err.constData());
 
         {
             gui::MainWindow window;

@@ -224,12 +224,13 @@ private slots:
         const QString qsTen = QString(Element("sprite", "")).repeated(10);
         FxbConverter converter;
         QTest::ignoreMessage(QtWarningMsg, "vb is not a valid element.");
-        QTest::ignoreMessage(QtWarningMsg, "test-value is not a valid element item.");
-        QVERIFY(converter.Convert(
-            Project({Element("vb", "<can-id>oil-temp</can-id>") + qsTen,
-                     Element("navbox", "<test-value>12</test-value><text>A</text>")})));
+        QTest::ignoreMessage(QtWarningMsg, "sparkle is not a valid element item.");
+        QVERIFY(converter.Convert(Project(
+            {Element("vb", "<can-id>oil-temp</can-id>") + qsTen,
+             Element("navbox", "<test-value>12</test-value><sparkle/><text>A</text>")})));
+        // The editor's test value is not the instrument's business and passes without a word.
         QCOMPARE(converter.Warnings(), (QStringList{"vb is not a valid element.",
-                                                    "test-value is not a valid element item."}));
+                                                    "sparkle is not a valid element item."}));
         const QByteArray payload = converter.PanelBytes();
         QCOMPARE(payload.size(), 2 * FxbRecord::PanelSize);
         QCOMPARE(payload.at(0), char(3));
