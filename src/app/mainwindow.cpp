@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDialog>
 #include <QDomDocument>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -38,6 +39,7 @@
 #include "scene/facetrascene.h"
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
+#include "tovi/fxbconverter.h"
 #include "tovi/scalebase.h"
 #include "tovi/scalesvgexport.h"
 
@@ -672,19 +674,27 @@ bool MainWindow::WriteProject(QByteArray* pBytes)
 
 void MainWindow::OnSave()
 {
+    SaveProject();
+}
+
+bool MainWindow::SaveProject()
+{
     if (!m_pModel)
-        return;
+        return false;
     QByteArray bytes;
     if (!WriteProject(&bytes))
     {
         ShowStatus(QStringLiteral("Failed to save '%1'.").arg(m_pModel->FileName()));
-        return;
+        return false;
     }
+    bool bSaved = false;
     webass::QWAFileManager manager;
     connect(&manager, &webass::QWAFileManager::FileSavedAs, this, &MainWindow::OnSaveFinished);
+    connect(&manager, &webass::QWAFileManager::FileSavedAs, this, [&bSaved] { bSaved = true; });
     connect(&manager, &webass::QWAFileManager::StatusMessage, this, &MainWindow::ShowStatus);
     manager.Save(bytes, m_pModel->FileName(), m_pModel->FileExtension(), m_pModel->FileFilter(),
                  m_pModel->IsNew());
+    return bSaved;
 }
 
 void MainWindow::OnSaveAs()
@@ -814,8 +824,32 @@ void MainWindow::OnScreenShot()
 
 void MainWindow::OnExportFXB()
 {
-    if (m_pModel)
-        ShowUnavailable(QStringLiteral("Export"));
+    // The saved project file is the input: an unsaved or cancelled project exports nothing.
+    if (!m_pModel || !SaveProject())
+        return;
+    const QString qsProject = m_pModel->FileName();
+    const QString qsOutput = tovi::FxbConverter::FxbPath(qsProject);
+    QFile file(qsProject);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        qWarning() << "Failed to open" << qsProject;
+        ShowStatus(QStringLiteral("Failed to open '%1'.").arg(qsProject));
+        return;
+    }
+    tovi::FxbConverter converter;
+    if (!converter.Convert(file.readAll()))
+    {
+        qWarning() << "Convertion failed on" << qsProject;
+        ShowStatus(QStringLiteral("Export failed: %1").arg(converter.Error().trimmed()));
+        return;
+    }
+    if (!converter.WriteFxb(qsOutput))
+    {
+        qWarning() << "Saving failed." << qsProject;
+        ShowStatus(QStringLiteral("Export failed: %1").arg(converter.Error().trimmed()));
+        return;
+    }
+    ShowStatus(QStringLiteral("Exported '%1'.").arg(qsOutput));
 }
 
 void MainWindow::OnExportSVG()

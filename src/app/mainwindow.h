@@ -127,6 +127,8 @@ private:
     void ShowUnavailable(const QString& rqsCommand);
     // The project document in memory, every write checked; false when it could not be made.
     bool WriteProject(QByteArray* pBytes);
+    // Save as the Save command does; true when the project file was written.
+    bool SaveProject();
     void FillRecentMenu();
     // Reads and opens the file; one that cannot be read is reported with the reason.
     void OpenProjectFile(const QString& rqsFileName);
