@@ -10,14 +10,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/headlessproject.h"
 #include "app/startup.h"
 #include "model/abstractmodel.h"
 #include "model/instrument.h"
+#include "model/projectreader.h"
+#include "model/projectwriter.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetcentral.h"
-#include "scene/widgetpage.h"
+#include "scene/page.h"
 
 namespace
 {
@@ -26,18 +26,24 @@ constexpr int OnScreen = 20;
 constexpr int Apart = 1000;
 constexpr int Rounds = 7;
 
+const QString FileName = QStringLiteral("bench.fcp");
+const QString Engine = QStringLiteral("Generic Engine");
+
+gui::ProjectReader::Result Open(const QByteArray& rBytes)
+{
+    return gui::ProjectReader::Read(FileName, rBytes, {}, Engine);
+}
+
 // The element kinds of the palette, so the document holds every kind of sub-tree.
 const std::int32_t Kinds[] = {5, 6, 13, 7, 0, 2, 3, 9, 8, 11, 10, 12, 14, 21};
 
 QByteArray BuildDocument()
 {
-    gui::HeadlessProject project;
-    QString qsError;
-    const QByteArray empty = "<tovi instrument=\"Vexa\" model=\"I\"/>";
-    if (!project.OpenBytes(QStringLiteral("bench.fcp"), empty, &qsError))
+    const gui::ProjectReader::Result project = Open("<tovi instrument=\"Vexa\" model=\"I\"/>");
+    if (!project.Ok())
         return QByteArray();
-    gui::vexa::AbstractModel* pModel = project.Model();
-    gui::FacetraScene* pScene = project.Page()->Scene();
+    gui::vexa::AbstractModel* pModel = project.model.get();
+    gui::FacetraScene* pScene = pModel->Pages().first()->Scene();
     int iKind = 0;
     for (int i = 0; i < OnScreen + Apart; ++i)
     {
@@ -51,9 +57,7 @@ QByteArray BuildDocument()
         else
             pItem->setPos(600 + (i % 40) * 10, (i / 40) * 10);
     }
-    QByteArray bytes;
-    project.Save(&bytes, &qsError);
-    return bytes;
+    return gui::ProjectWriter::Write(*pModel).bytes;
 }
 
 template <class Work> qint64 Fastest(Work work)
@@ -91,24 +95,23 @@ int main(int argc, char* argv[])
     const qint64 editor = Fastest(
         [&]
         {
-            gui::HeadlessProject project;
-            QString qsError;
-            QByteArray saved;
-            bOk = bOk && project.OpenBytes(QStringLiteral("bench.fcp"), document, &qsError) &&
-                  project.Save(&saved, &qsError) && saved == document;
+            const gui::ProjectReader::Result project = Open(document);
+            bOk = bOk && project.Ok();
+            if (!project.Ok())
+                return;
+            const gui::ProjectWriter::Result saved = gui::ProjectWriter::Write(*project.model);
+            bOk = bOk && saved.ok && saved.bytes == document;
         });
     // The two halves apart, to see where the time goes.
-    gui::HeadlessProject opened;
-    QString qsOpenError;
+    gui::ProjectReader::Result opened;
     const qint64 openOnly = Fastest(
         [&]
-        { bOk = bOk && opened.OpenBytes(QStringLiteral("bench.fcp"), document, &qsOpenError); });
-    const qint64 saveOnly = Fastest(
-        [&]
         {
-            QByteArray saved;
-            bOk = bOk && opened.Save(&saved, &qsOpenError);
+            opened = Open(document);
+            bOk = bOk && opened.Ok();
         });
+    const qint64 saveOnly =
+        Fastest([&] { bOk = bOk && opened.Ok() && gui::ProjectWriter::Write(*opened.model).ok; });
     const qint64 bare = Fastest(
         [&]
         {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 
 #include <cstring>
@@ -57,13 +56,8 @@ int AnswerTextOnly(int argc, char* argv[])
 
 void OpenGivenProject(gui::MainWindow& rWindow, const QString& rqsPath)
 {
-    QFile file(rqsPath);
-    if (!file.open(QIODevice::ReadOnly))
-    {
+    if (!rWindow.OpenFile(rqsPath))
         QTextStream(stderr) << QStringLiteral("Could not read '%1'.").arg(rqsPath) << '\n';
-        return;
-    }
-    rWindow.OpenProject(rqsPath, file.readAll());
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "mainwindow.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDomDocument>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSettings>
@@ -20,9 +18,12 @@
 #include "app/dialoginstrument.h"
 #include "app/dialognew.h"
 #include "app/dialogunitgroup.h"
+#include "app/enginesetting.h"
 #include "app/qwafilemanager.h"
 #include "model/abstractmodel.h"
 #include "model/projectdocument.h"
+#include "model/projectreader.h"
+#include "model/projectwriter.h"
 #include "model/resourceicon.h"
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
@@ -35,7 +36,6 @@ namespace
 
 const QString kKeyPos = QStringLiteral("MainWindow/pos");
 const QString kKeySize = QStringLiteral("MainWindow/size");
-const QString kKeyEngine = QStringLiteral("MainWindow/engine");
 const QString kKeyAdmin = QStringLiteral("Permissions/admin");
 
 const QPoint kDefaultPos(150, 150);
@@ -169,9 +169,7 @@ void MainWindow::CreateEngineBox()
     for (const EngineEntry& rEntry : kEngines)
         m_pEngineBox->addItem(QString::fromLatin1(rEntry.pName), rEntry.iId);
 
-    const QSettings settings;
-    const QString qsEngine =
-        settings.value(kKeyEngine, QStringLiteral("Generic Engine")).toString();
+    const QString qsEngine = EngineSetting::Stored();
     // Only the very same text selects an entry; "jabiru 3300" is not an engine name.
     const int iIndex = m_pEngineBox->findText(qsEngine, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (iIndex >= 0)
@@ -293,7 +291,19 @@ QString MainWindow::ProjectWindowTitle(const vexa::AbstractModel* pModel, bool b
 bool MainWindow::StartProject(const vexa::Instrument& rInstrument, const QString& rqsFileName)
 {
     m_pCentral->Clear();
-    m_pModel = vexa::AbstractModel::Create(rInstrument);
+    std::unique_ptr<vexa::AbstractModel> pModel = vexa::AbstractModel::Create(rInstrument);
+    if (pModel)
+    {
+        pModel->SetEngineName(m_pEngineBox->currentText());
+        pModel->SetFileName(rqsFileName);
+    }
+    return ShowProject(std::move(pModel));
+}
+
+bool MainWindow::ShowProject(std::unique_ptr<vexa::AbstractModel> pModel)
+{
+    m_pCentral->Clear();
+    m_pModel = std::move(pModel);
     if (!m_pModel)
         return false;
 
@@ -301,14 +311,11 @@ bool MainWindow::StartProject(const vexa::Instrument& rInstrument, const QString
     SetProjectActionsEnabled(true);
     m_pActionZoomDefault->setEnabled(false);
 
-    const vexa::InstrumentType eType = rInstrument.Type();
+    const vexa::InstrumentType eType = m_pModel->GetInstrument().Type();
     m_pActionExportFXB->setEnabled(eType == vexa::itVexa || eType == vexa::itTovi);
     m_pActionExportSVG->setEnabled(eType == vexa::itTovi);
 
-    m_pModel->SetEngineName(m_pEngineBox->currentText());
     m_pCentral->SetEngine(m_pEngineBox->currentData().toInt());
-
-    m_pModel->SetFileName(rqsFileName);
     ChangeWindowTitle();
 
     m_pCentral->LoadModel(m_pModel.get());
@@ -438,60 +445,85 @@ void MainWindow::OnOpen()
     const QString qsFileName = manager.OpenFile(QStringLiteral("Facetra (*.fcp *.xml)"));
     if (qsFileName.isEmpty())
         return;
+    OpenFile(qsFileName);
+}
+
+bool MainWindow::OpenFile(const QString& rqsFileName)
+{
     QByteArray content;
-    if (!webass::QWAFileManager::ReadFile(qsFileName, &content))
-        return;
-    OpenProject(qsFileName, content);
+    if (!webass::QWAFileManager::ReadFile(rqsFileName, &content))
+    {
+        ShowStatus(QStringLiteral("Could not read '%1'.").arg(rqsFileName));
+        return false;
+    }
+    OpenProject(rqsFileName, content);
+    return true;
 }
 
 void MainWindow::OpenProject(const QString& rqsFileName, const QByteArray& fileContent)
 {
     const QString qsInvalid = QStringLiteral("Failed to open '%1'. The file is invalid.");
-    QDomDocument document;
-    const ProjectDocument::ParseResult parsed = ProjectDocument::Parse(fileContent, &document);
-    if (!parsed.ok)
+    const auto ask = [this]()
     {
-        if (parsed.refused)
-            qWarning("MainWindow::OpenProject -> refused: %s", qPrintable(parsed.message));
-        else
-            qWarning("%s", qPrintable(ProjectDocument::ErrorLogText(parsed)));
+        DialogInstrument dialog(this);
+        return dialog.exec() == QDialog::Accepted ? dialog.SelectedInstrument()
+                                                  : vexa::Instrument();
+    };
+    ProjectReader::Result read =
+        ProjectReader::Read(rqsFileName, fileContent, ask, m_pEngineBox->currentText());
+    switch (read.outcome)
+    {
+    case ProjectReader::roRefused:
+        qWarning("MainWindow::OpenProject -> refused: %s", qPrintable(read.parse.message));
         ShowStatus(qsInvalid.arg(rqsFileName));
         return;
-    }
-
-    const QDomElement root = document.documentElement();
-    const ProjectDocument::InstrumentResult found =
-        ProjectDocument::InstrumentOf(root,
-                                      [this]()
-                                      {
-                                          DialogInstrument dialog(this);
-                                          return dialog.exec() == QDialog::Accepted
-                                                     ? dialog.SelectedInstrument()
-                                                     : vexa::Instrument();
-                                      });
-    if (found.status == ProjectDocument::isUnknownModel)
-    {
+    case ProjectReader::roMalformed:
+        qWarning("%s", qPrintable(ProjectDocument::ErrorLogText(read.parse)));
+        ShowStatus(qsInvalid.arg(rqsFileName));
+        return;
+    case ProjectReader::roUnknownModel:
         // Refused before anything is closed: the open project stays as it was.
         ShowStatus(qsInvalid.arg(rqsFileName));
         return;
+    case ProjectReader::roInvalidRoot:
+    case ProjectReader::roRejected:
+        // Without an instrument there is no project to show: the window is left without one.
+        CloseProject();
+        StartProject(read.instrument, rqsFileName);
+        return;
+    case ProjectReader::roUnreadable:
+    case ProjectReader::roNoModel:
+        CloseProject();
+        return;
+    case ProjectReader::roOpened:
+        break;
     }
 
     CloseProject();
-    if (!StartProject(found.instrument, rqsFileName))
-        return;
-    m_pModel->Load(root);
+    ShowProject(std::move(read.model));
     m_pEngineBox->setCurrentText(m_pModel->EngineName());
-    m_pModel->SetFileName(rqsFileName);
-    m_pModel->SetNew(false);
     ChangeWindowTitle();
+    if (!read.skipped.isEmpty())
+        ShowStatus(SkippedText(read.skipped));
+}
+
+QString MainWindow::SkippedText(const QStringList& rSkipped)
+{
+    QStringList unique = rSkipped;
+    unique.removeDuplicates();
+    return QStringLiteral("%1 unknown element(s) left out: %2. Saving will not keep them.")
+        .arg(rSkipped.size())
+        .arg(unique.join(QStringLiteral(", ")));
 }
 
 bool MainWindow::WriteProject(QByteArray* pBytes)
 {
-    QBuffer buffer(pBytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return false;
-    return m_pModel->Save(&buffer);
+    const ProjectWriter::Result written = ProjectWriter::Write(*m_pModel);
+    if (written.overCapacity)
+        QMessageBox::information(nullptr, ProjectWriter::CapacityTitle(),
+                                 ProjectWriter::CapacityText(), QMessageBox::Ok);
+    *pBytes = written.bytes;
+    return written.ok;
 }
 
 void MainWindow::OnSave()
@@ -649,8 +681,7 @@ void MainWindow::OnExportSVG()
 
 void MainWindow::OnEngineSelectionChanged(const QString& qs)
 {
-    QSettings settings;
-    settings.setValue(kKeyEngine, qs);
+    EngineSetting::Store(qs);
     if (m_pModel)
         m_pModel->SetEngineName(qs);
     m_pCentral->SetEngine(m_pEngineBox->currentData().toInt());

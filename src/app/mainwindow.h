@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -47,6 +48,9 @@ public:
     bool StartProject(const vexa::Instrument& rInstrument, const QString& rqsFileName);
     // Drops the pages and the model and returns to the no-project state.
     void CloseProject();
+    // Reads a project file and shows it; failures go to the status bar. False when the file
+    // could not be read at all.
+    bool OpenFile(const QString& rqsFileName);
 
     vexa::AbstractModel* Model() const { return m_pModel.get(); }
     WidgetCentral* Central() const { return m_pCentral; }
@@ -54,6 +58,8 @@ public:
     QToolBar* ToolBar() const { return m_pToolBar; }
     // Result messages go to the status bar for ten seconds.
     void ShowStatus(const QString& rqsMessage);
+    // The status message for elements left out on opening.
+    static QString SkippedText(const QStringList& rSkipped);
 
     // Asks before unsaved changes are lost, then carries out the command.
     void PromptUnsavedChanges(CallerAction eCA);
@@ -100,7 +106,10 @@ private:
     // Enables the zoom actions for a page at this zoom level (-1 ... 2).
     void ApplyZoomLevel(int iLevel);
     void ShowUnavailable(const QString& rqsCommand);
+    // Shows a model that is ready (new or read) in the work area; false without one.
+    bool ShowProject(std::unique_ptr<vexa::AbstractModel> pModel);
     // The project document in memory, every write checked; false when it could not be made.
+    // The user is told when the screen holds more elements than it can show.
     bool WriteProject(QByteArray* pBytes);
 
     std::unique_ptr<vexa::AbstractModel> m_pModel;

@@ -1,5 +1,7 @@
 #include "abstractmodel.h"
 
+#include <QPixmap>
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #include "model/modeltovi.h"
@@ -7,18 +9,58 @@
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetpage.h"
+#include "scene/page.h"
 
 namespace gui::vexa
 {
+
+namespace
+{
+
+// ":Mask/" followed by type and model name without blanks and points, e.g. ":Mask/VexaI".
+QString MaskResource(const Instrument& rInstrument)
+{
+    QString qsName = TypeName(rInstrument.Type()) + ModelName(rInstrument);
+    qsName.remove(QRegularExpression("[\\s\\.]"));
+    return ":Mask/" + qsName;
+}
+
+} // namespace
 
 AbstractModel::AbstractModel(const Instrument& rInstrument) : m_instrument(rInstrument)
 {
     // The first offered unit of every group, then the user's stored defaults.
     m_units = parameter::DefaultGlobalUnits();
+    CreatePages();
 }
 
 AbstractModel::~AbstractModel() = default;
+
+void AbstractModel::CreatePages()
+{
+    const int iPages = PageCount(m_instrument);
+    const QSize screen = gui::vexa::ScreenSize(m_instrument);
+    QPixmap mask;
+    // A Tovi page shows its scale item instead of a mask; the model's factory for it arrives
+    // with the scale element.
+    const bool bMask =
+        m_instrument.Type() != itTovi && mask.load(MaskResource(m_instrument), "PNG");
+    for (int i = 0; i < iPages; ++i)
+    {
+        auto pPage = std::make_unique<Page>(screen, ToviStandardScale(m_instrument));
+        if (bMask)
+            pPage->SetMask(mask, FaceOffset(m_instrument));
+        m_pages.push_back(std::move(pPage));
+    }
+}
+
+QList<Page*> AbstractModel::Pages() const
+{
+    QList<Page*> pages;
+    for (const std::unique_ptr<Page>& rPage : m_pages)
+        pages.append(rPage.get());
+    return pages;
+}
 
 std::unique_ptr<AbstractModel> AbstractModel::Create(const Instrument& rInstrument)
 {
@@ -60,9 +102,9 @@ QString AbstractModel::Title() const
 bool AbstractModel::IsModified() const
 {
     // Unsaved changes live in the page scenes.
-    for (const WidgetPage* pPage : m_pages)
+    for (const std::unique_ptr<Page>& rPage : m_pages)
     {
-        if (pPage->Scene() && pPage->Scene()->IsModified())
+        if (rPage->Scene()->IsModified())
             return true;
     }
     return false;
@@ -70,11 +112,8 @@ bool AbstractModel::IsModified() const
 
 void AbstractModel::SetClean()
 {
-    for (WidgetPage* pPage : qAsConst(m_pages))
-    {
-        if (pPage->Scene())
-            pPage->Scene()->SetClean();
-    }
+    for (const std::unique_ptr<Page>& rPage : m_pages)
+        rPage->Scene()->SetClean();
 }
 
 void AbstractModel::ApplyUnits(const UnitSelection& rUnits)
@@ -83,11 +122,9 @@ void AbstractModel::ApplyUnits(const UnitSelection& rUnits)
     // item is told what it replaced.
     const UnitSelection previous = m_units;
     m_units = rUnits;
-    for (WidgetPage* pPage : qAsConst(m_pages))
+    for (const std::unique_ptr<Page>& rPage : m_pages)
     {
-        if (!pPage->Scene())
-            continue;
-        for (QGraphicsItem* pGraphicsItem : pPage->Scene()->items())
+        for (QGraphicsItem* pGraphicsItem : rPage->Scene()->items())
         {
             FacetraGraphicsItem* pItem = FacetraGraphicsItem::FromGraphicsItem(pGraphicsItem);
             if (!pItem || pItem->type() == ItemTypeGroup)
@@ -96,17 +133,6 @@ void AbstractModel::ApplyUnits(const UnitSelection& rUnits)
             pItem->RefreshItem();
         }
     }
-}
-
-void AbstractModel::AddPage(WidgetPage* pPage)
-{
-    if (pPage != nullptr && !m_pages.contains(pPage))
-        m_pages.append(pPage);
-}
-
-void AbstractModel::RemovePage(WidgetPage* pPage)
-{
-    m_pages.removeAll(pPage);
 }
 
 } // namespace gui::vexa

@@ -5,7 +5,6 @@
 #include <QIODevice>
 #include <QIcon>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QtGlobal>
 
 #include "model/resourceicon.h"
@@ -17,8 +16,8 @@
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
+#include "scene/page.h"
 #include "scene/scalegraphicsitem.h"
-#include "scene/widgetpage.h"
 #include "vexa/arc.h"
 #include "vexa/box.h"
 #include "vexa/carburetorbar.h"
@@ -85,26 +84,8 @@ FacetraGraphicsItem* NewElement(std::int32_t iId, const ElementVocabulary* pVoca
     }
 }
 
-ModelVexa::CapacityNotice& CapacityNoticeHook()
-{
-    static ModelVexa::CapacityNotice notice;
-    return notice;
-}
-
 // Palette of the Vexa screen, in the order the user sees it.
 constexpr std::int32_t kVexaPaletteSize = 14;
-
-void ShowCapacityNotice()
-{
-    if (CapacityNoticeHook())
-    {
-        CapacityNoticeHook()();
-        return;
-    }
-    QMessageBox::information(nullptr, QStringLiteral("Vexa capacity exceeded"),
-                             QStringLiteral("Vexa can only display up to 20 elements."),
-                             QMessageBox::Ok);
-}
 
 // A plain value bound to a time function is a time; a bar group bound to the carburetor
 // temperature is the carburetor bar.
@@ -208,12 +189,7 @@ std::vector<std::int32_t> ModelVexa::UnitGroupIds() const
     return {0, 1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 14};
 }
 
-void ModelVexa::SetCapacityNotice(CapacityNotice notice)
-{
-    CapacityNoticeHook() = std::move(notice);
-}
-
-bool ModelVexa::Save(QIODevice* pDevice)
+bool ModelVexa::Save(QIODevice* pDevice, int* pInside)
 {
     if (pDevice == nullptr || !pDevice->isWritable())
         return false;
@@ -223,7 +199,9 @@ bool ModelVexa::Save(QIODevice* pDevice)
     const QString qsRoot = QStringLiteral("tovi");
     writer.OpenElement(qsRoot, {{QStringLiteral("instrument"), TypeName(rInstrument.Type())},
                                 {QStringLiteral("model"), ModelName(rInstrument)}});
-    WritePanels(writer);
+    const int iInside = WritePanels(writer);
+    if (pInside != nullptr)
+        *pInside = iInside;
     parameter::WriteGlobalUnits(writer, Units());
     writer.TextElement(QStringLiteral("engine-type"), EngineName());
     writer.CloseElement(qsRoot);
@@ -235,6 +213,7 @@ void ModelVexa::Load(const QDomElement& rRoot)
 {
     // The units come first: every element is created for them.
     m_pLastLoaded = nullptr;
+    ClearSkipped();
     UnitSelection units = Units();
     parameter::ReadGlobalUnits(rRoot.firstChildElement(QStringLiteral("global-units")), units);
     ApplyUnits(units);
@@ -260,12 +239,11 @@ void ModelVexa::Load(const QDomElement& rRoot)
 
 FacetraScene* ModelVexa::FirstScene() const
 {
-    if (Pages().isEmpty() || Pages().first() == nullptr)
-        return nullptr;
-    return Pages().first()->Scene();
+    const QList<Page*> pages = Pages();
+    return pages.isEmpty() ? nullptr : pages.first()->Scene();
 }
 
-void ModelVexa::WritePanels(XmlWriter& rWriter)
+int ModelVexa::WritePanels(XmlWriter& rWriter)
 {
     const QString qsPanel = QStringLiteral("panel");
     const QString qsAliens = QStringLiteral("aliens");
@@ -314,8 +292,7 @@ void ModelVexa::WritePanels(XmlWriter& rWriter)
 
     if (pScene != nullptr && pScene->GetScaleItem() != nullptr)
         pScene->GetScaleItem()->WriteXml(rWriter);
-    if (n > Capacity)
-        ShowCapacityNotice();
+    return n;
 }
 
 void ModelVexa::LoadPanel(const QDomElement& rPanel)
@@ -336,6 +313,7 @@ void ModelVexa::LoadPanel(const QDomElement& rPanel)
         {
             // Not every unknown tag is an arc: it is left out, and the user is told.
             qWarning("%s", qPrintable(QStringLiteral("Unknown element '%1' skipped.").arg(qsKey)));
+            NoteSkipped(qsKey);
             continue;
         }
         // Made without the factory's first refresh: reading paints the element once, from

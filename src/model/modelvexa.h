@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QGraphicsItem;
 
 #include "model/abstractmodel.h"
@@ -24,9 +22,9 @@ public:
     QString FileExtension() const override;
     QString FileFilter() const override;
     std::vector<std::int32_t> UnitGroupIds() const override;
-    bool Save(QIODevice* pDevice) override;
+    bool Save(QIODevice* pDevice, int* pInside = nullptr) override;
     void Load(const QDomElement& rRoot) override;
-    void WritePanels(XmlWriter& rWriter) override;
+    int WritePanels(XmlWriter& rWriter) override;
     void LoadPanel(const QDomElement& rPanel) override;
 
     const ElementVocabulary& Vocabulary() const { return m_vocabulary; }
@@ -34,11 +32,6 @@ public:
     // A Vexa screen shows at most 20 elements, in two panels of ten.
     static constexpr int Capacity = 20;
     static constexpr int PanelCapacity = 10;
-    // Tells the user that more elements lie inside the screen than it can show. The editor
-    // shows a message box; tests and the command-line tool put their own notice in its place
-    // (an empty function restores the message box).
-    using CapacityNotice = std::function<void()>;
-    static void SetCapacityNotice(CapacityNotice notice);
 
 protected:
     // The scene of the first page, which holds the stored elements; null without pages.

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QSize>
 
+#include "scene/facetragraphicsitem.h"
 #include "scene/propertytype.h"
 
 class QGraphicsLineItem;
@@ -51,6 +52,9 @@ public:
 
     void SetModified();
     void SetClean();
+    // Tells the views and listeners the scene's current state again: whether it has elements,
+    // and the scene area around the page for the first view.
+    void Refresh() { OnChanged(); }
     bool IsModified() const { return m_bModified; }
 
     void SetScaleItem(ScaleGraphicsItem* pItem);

@@ -10,6 +10,7 @@
 #include "model/abstractmodel.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
+#include "scene/page.h"
 #include "scene/scalegraphicsitem.h"
 #include "scene/widgetitemslist.h"
 #include "scene/widgetpage.h"
@@ -92,10 +93,11 @@ void WidgetCentral::LoadModel(vexa::AbstractModel* pModel)
 
 void WidgetCentral::CreatePages()
 {
-    const int iPages = vexa::PageCount(m_pModel->GetInstrument());
+    const QList<Page*> pages = m_pModel->Pages();
+    const int iPages = pages.size();
     for (int i = 1; i <= iPages; ++i)
     {
-        auto* pPage = new WidgetPage(m_pModel);
+        auto* pPage = new WidgetPage(pages.at(i - 1), m_pModel);
         pPage->setFocusPolicy(Qt::ClickFocus);
         ConnectPage(pPage);
         m_pTabsPages->addTab(pPage, iPages == 1 ? QString("Screen") : QString("Screen %1").arg(i));
@@ -110,6 +112,8 @@ void WidgetCentral::ConnectPage(WidgetPage* pPage)
     connect(pPage, &WidgetPage::Zoomed, this, &WidgetCentral::Zoomed);
     connect(pScene, &FacetraScene::SceneClear, this, &WidgetCentral::SceneClear);
     connect(pScene, &FacetraScene::UpdateProperties, this, &WidgetCentral::UpdateProperties);
+    // The page may have been filled before it had a view: its state is passed on now.
+    pPage->Scene()->Refresh();
 }
 
 void WidgetCentral::Clear()
@@ -118,10 +122,6 @@ void WidgetCentral::Clear()
     {
         auto* pPage = static_cast<WidgetPage*>(m_pTabsPages->widget(0));
         m_pTabsPages->removeTab(0);
-        if (m_pModel != nullptr)
-        {
-            m_pModel->RemovePage(pPage);
-        }
         delete pPage;
     }
     m_pListElements->clear();

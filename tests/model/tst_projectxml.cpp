@@ -1,14 +1,15 @@
 #include <QDomDocument>
 #include <QRegularExpression>
 
-#include "app/headlessproject.h"
 #include "model/abstractmodel.h"
 #include "model/modelvexa.h"
+#include "model/projectreader.h"
+#include "model/projectwriter.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetragroupitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetpage.h"
+#include "scene/page.h"
 #include "support/testenvironment.h"
 
 using namespace gui;
@@ -30,14 +31,15 @@ class Project
 {
 public:
     explicit Project(const QByteArray& rBytes = EmptyVexa)
+        : m_read(ProjectReader::Read(QStringLiteral("t.fcp"), rBytes, {},
+                                     QStringLiteral("Generic Engine")))
     {
-        QString qsError;
-        m_bOpen = m_project.OpenBytes(QStringLiteral("t.fcp"), rBytes, &qsError);
     }
 
-    bool IsOpen() const { return m_bOpen && m_project.Page(); }
-    AbstractModel& Model() const { return *m_project.Model(); }
-    FacetraScene& Scene() const { return *m_project.Page()->Scene(); }
+    bool IsOpen() const { return m_read.Ok() && !m_read.model->Pages().isEmpty(); }
+    const ProjectReader::Result& Read() const { return m_read; }
+    AbstractModel& Model() const { return *m_read.model; }
+    FacetraScene& Scene() const { return *Model().Pages().first()->Scene(); }
 
     FacetraGraphicsItem* Add(int iId, const QPoint& rPos)
     {
@@ -47,11 +49,12 @@ public:
         return pItem;
     }
 
+    ProjectWriter::Result Write() { return ProjectWriter::Write(Model()); }
+
     QByteArray Saved()
     {
-        QByteArray bytes;
-        QString qsError;
-        return m_project.Save(&bytes, &qsError) ? bytes : QByteArray("<failed>");
+        const ProjectWriter::Result written = Write();
+        return written.ok ? written.bytes : QByteArray("<failed>");
     }
 
     // The editable elements in the order the file lists them, topmost first.
@@ -68,8 +71,7 @@ public:
     }
 
 private:
-    HeadlessProject m_project;
-    bool m_bOpen = false;
+    ProjectReader::Result m_read;
 };
 
 QDomElement Root(const QByteArray& rBytes, QDomDocument* pDocument)
@@ -94,14 +96,7 @@ class TestProjectXml : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        testsupport::TestEnvironment::ClearSettings();
-        m_iNotices = 0;
-        ModelVexa::SetCapacityNotice([this] { ++m_iNotices; });
-    }
-
-    void cleanupTestCase() { ModelVexa::SetCapacityNotice({}); }
+    void init() { testsupport::TestEnvironment::ClearSettings(); }
 
     void panelsAndAliens_data()
     {
@@ -141,7 +136,10 @@ private slots:
         QCOMPARE(ChildCount(panels.at(0).toElement()), first);
         QCOMPARE(ChildCount(panels.at(1).toElement()), second);
         QCOMPARE(ChildCount(root.firstChildElement("aliens")), aliens);
-        QCOMPARE(m_iNotices, notices);
+        // Saving reports the crowded screen instead of telling anybody itself.
+        const ProjectWriter::Result written = project.Write();
+        QCOMPARE(written.inside, inside);
+        QCOMPARE(int(written.overCapacity), notices);
 
         // Everything comes back, the page is clean and a second save writes the same.
         Project reopened(project.Saved());
@@ -373,6 +371,9 @@ private slots:
         QCOMPARE(project.Elements().size(), 1);
         QCOMPARE(project.Elements().first()->GetProperty(ptLabel).toString(),
                  QStringLiteral("After"));
+        // Opening and saving both say what was left out, so the user can be told.
+        QCOMPARE(project.Read().skipped, QStringList{QStringLiteral("gauge")});
+        QCOMPARE(project.Write().skipped, QStringList{QStringLiteral("gauge")});
     }
 
     void groupMembersAtScenePositions()
@@ -403,9 +404,6 @@ private slots:
                  QStringLiteral("Top"));
         QCOMPARE(Project(reopened.Saved()).Saved(), project.Saved());
     }
-
-private:
-    int m_iNotices = 0;
 };
 
 FACETRA_TEST_MAIN(TestProjectXml)

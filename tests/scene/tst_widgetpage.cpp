@@ -29,7 +29,7 @@ namespace
 struct PageFixture
 {
     TestModel model;
-    WidgetPage page{&model};
+    WidgetPage page{model.Pages().first(), &model};
 
     PageFixture()
     {
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(pView->transformationAnchor(), QGraphicsView::NoAnchor);
         QCOMPARE(pView->resizeAnchor(), QGraphicsView::NoAnchor);
         QVERIFY(pView->hasMouseTracking());
-        QVERIFY(f.model.Pages().contains(&f.page));
+        QVERIFY(f.model.Pages().contains(f.page.GetPage()));
     }
 
     // A Value entry dropped at scene point (200, 100) is centred there: a
