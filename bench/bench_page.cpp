@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "model/abstractmodel.h"
-#include "model/elementvocabulary.h"
+#include "vexa/elementvocabulary.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"

@@ -34,8 +34,6 @@ gui::ProjectReader::Result Open(const QByteArray& rBytes)
     return gui::ProjectReader::Read(FileName, rBytes, {}, Engine);
 }
 
-// The element kinds of the palette, so the document holds every kind of sub-tree.
-const std::int32_t Kinds[] = {5, 6, 13, 7, 0, 2, 3, 9, 8, 11, 10, 12, 14, 21};
 
 QByteArray BuildDocument()
 {
@@ -44,10 +42,14 @@ QByteArray BuildDocument()
         return QByteArray();
     gui::vexa::AbstractModel* pModel = project.model.get();
     gui::FacetraScene* pScene = pModel->Pages().first()->Scene();
-    int iKind = 0;
+    // The element kinds of the palette, so the document holds every kind of sub-tree.
+    std::vector<std::int32_t> kinds;
+    for (const gui::PaletteEntry& rEntry : pModel->ElementPalette())
+        kinds.push_back(rEntry.iKind);
+    std::size_t iKind = 0;
     for (int i = 0; i < OnScreen + Apart; ++i)
     {
-        gui::FacetraGraphicsItem* pItem = pModel->CreateItem(Kinds[iKind++ % std::size(Kinds)]);
+        gui::FacetraGraphicsItem* pItem = pModel->CreateItem(kinds[iKind++ % kinds.size()]);
         if (!pItem)
             continue;
         pScene->addItem(pItem->GraphicsItem());

@@ -24,8 +24,8 @@
 #include "model/projectdocument.h"
 #include "model/projectreader.h"
 #include "model/projectwriter.h"
-#include "model/resourceicon.h"
-#include "scene/widgetcentral.h"
+#include "scene/resourceicon.h"
+#include "app/widgetcentral.h"
 #include "scene/widgetpage.h"
 
 namespace gui

@@ -79,9 +79,9 @@ std::unique_ptr<AbstractModel> AbstractModel::Create(const Instrument& rInstrume
     return nullptr;
 }
 
-void AbstractModel::FillBackgroundList(QListWidget* /*pList*/) const
+Palette AbstractModel::BackgroundPalette() const
 {
-    // Neither instrument offers background shapes in its palette.
+    return {};
 }
 
 QSize AbstractModel::ScreenSize() const

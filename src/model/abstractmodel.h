@@ -12,10 +12,10 @@
 #include "model/instrument.h"
 #include "parameter/units.h"
 #include "scene/itemfactory.h"
+#include "scene/paletteentry.h"
 
 class QDomElement;
 class QIODevice;
-class QListWidget;
 class XmlWriter;
 
 namespace gui
@@ -48,8 +48,10 @@ public:
 
     // Virtual operations in their fixed slot order.
     ~AbstractModel() override;
-    virtual void FillElementList(QListWidget* pList) const = 0;
-    virtual void FillBackgroundList(QListWidget* pList) const;
+    // The element palette of the instrument, in the order the user sees it.
+    virtual Palette ElementPalette() const = 0;
+    // The background shapes offered; neither instrument offers any.
+    virtual Palette BackgroundPalette() const;
     FacetraGraphicsItem* CreateItem(std::int32_t iId) const override = 0;
     virtual FacetraGraphicsItem* CreateItemByLabel(const QString& rqsLabel) const = 0;
     virtual QSize ScreenSize() const;

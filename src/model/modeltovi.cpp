@@ -1,7 +1,5 @@
 #include "modeltovi.h"
 
-#include <iterator>
-
 namespace gui::vexa
 {
 
@@ -9,15 +7,9 @@ ModelTovi::ModelTovi(const Instrument& rInstrument) : ModelVexa(rInstrument) {}
 
 ModelTovi::~ModelTovi() = default;
 
-void ModelTovi::FillElementList(QListWidget* pList) const
+Palette ModelTovi::ElementPalette() const
 {
-    static constexpr PaletteEntry kEntries[] = {
-        {5, ":Element/Label"},
-        {6, ":Element/Value"},
-        {13, ":Element/Time"},
-        {14, ":Element/ThrottleValue"},
-    };
-    FillPalette(pList, std::begin(kEntries), std::end(kEntries));
+    return PaletteOf({ekText, ekValue, ekTime, ekThrottleValue});
 }
 
 } // namespace gui::vexa

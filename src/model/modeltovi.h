@@ -13,7 +13,7 @@ public:
     explicit ModelTovi(const Instrument& rInstrument);
     ~ModelTovi() override;
 
-    void FillElementList(QListWidget* pList) const override;
+    Palette ElementPalette() const override;
 };
 
 } // namespace gui::vexa

@@ -3,13 +3,9 @@
 #include <QDomElement>
 #include <QGraphicsItem>
 #include <QIODevice>
-#include <QIcon>
-#include <QListWidget>
+#include <QHash>
 #include <QtGlobal>
 
-#include "model/resourceicon.h"
-
-#include <iterator>
 
 #include "file/xmlwriter.h"
 #include "parameter/paramfunction.h"
@@ -84,8 +80,27 @@ FacetraGraphicsItem* NewElement(std::int32_t iId, const ElementVocabulary* pVoca
     }
 }
 
-// Palette of the Vexa screen, in the order the user sees it.
-constexpr std::int32_t kVexaPaletteSize = 14;
+// The icon resource of an element kind in the palette.
+QString PaletteIcon(ElementKind eKind)
+{
+    static const QHash<int, QString> icons = {
+        {ekText, QStringLiteral(":Element/Label")},
+        {ekValue, QStringLiteral(":Element/Value")},
+        {ekTime, QStringLiteral(":Element/Time")},
+        {ekBox, QStringLiteral(":Element/Box")},
+        {ekArc, QStringLiteral(":Element/Arc")},
+        {ekHorizontalBarCompound, QStringLiteral(":Element/HorBarComp")},
+        {ekCarburetorBar, QStringLiteral(":Element/GYGBar")},
+        {ekCompactBar, QStringLiteral(":Element/CompBar")},
+        {ekFuelBar, QStringLiteral(":Element/FuelBar")},
+        {ekSliderHorizontal, QStringLiteral(":Element/SliderHor")},
+        {ekSliderVertical, QStringLiteral(":Element/SliderVer")},
+        {ekThrottleBox, QStringLiteral(":Element/ThrottleBox")},
+        {ekThrottleValue, QStringLiteral(":Element/ThrottleValue")},
+        {ekEngineStatus, QStringLiteral(":Element/Status")},
+    };
+    return icons.value(eKind);
+}
 
 // A plain value bound to a time function is a time; a bar group bound to the carburetor
 // temperature is the carburetor bar.
@@ -115,44 +130,19 @@ ModelVexa::ModelVexa(const Instrument& rInstrument)
 
 ModelVexa::~ModelVexa() = default;
 
-void ModelVexa::FillElementList(QListWidget* pList) const
+Palette ModelVexa::ElementPalette() const
 {
-    static constexpr PaletteEntry kEntries[kVexaPaletteSize] = {
-        {5, ":Element/Label"},
-        {6, ":Element/Value"},
-        {13, ":Element/Time"},
-        {7, ":Element/Box"},
-        {0, ":Element/Arc"},
-        {2, ":Element/HorBarComp"},
-        {3, ":Element/GYGBar"},
-        {9, ":Element/CompBar"},
-        {8, ":Element/FuelBar"},
-        {11, ":Element/SliderHor"},
-        {10, ":Element/SliderVer"},
-        {12, ":Element/ThrottleBox"},
-        {14, ":Element/ThrottleValue"},
-        {21, ":Element/Status"},
-    };
-    FillPalette(pList, std::begin(kEntries), std::end(kEntries));
+    return PaletteOf({ekText, ekValue, ekTime, ekBox, ekArc, ekHorizontalBarCompound,
+                      ekCarburetorBar, ekCompactBar, ekFuelBar, ekSliderHorizontal,
+                      ekSliderVertical, ekThrottleBox, ekThrottleValue, ekEngineStatus});
 }
 
-void ModelVexa::FillPalette(QListWidget* pList, const PaletteEntry* pBegin,
-                            const PaletteEntry* pEnd) const
+Palette ModelVexa::PaletteOf(std::initializer_list<ElementKind> kinds) const
 {
-    if (pList == nullptr)
-        return;
-    for (const PaletteEntry* pEntry = pBegin; pEntry != pEnd; ++pEntry)
-    {
-        const QString qsIcon = QString::fromLatin1(pEntry->pIcon);
-        auto* pItem = new QListWidgetItem(ResourceIcon::Load(qsIcon),
-                                          m_vocabulary.ElementTypes().LabelOfId(pEntry->iId));
-        pItem->setData(Qt::UserRole, pEntry->iId);
-        pItem->setData(Qt::UserRole + 1, qsIcon);
-        pItem->setData(Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignVCenter));
-        // The narrow palette shortens the longer names; the tip shows them whole.
-        pItem->setToolTip(pItem->text());
-        pList->addItem(pItem);
-    }
+    Palette palette;
+    for (const ElementKind eKind : kinds)
+        palette.append({eKind, m_vocabulary.ElementTypes().LabelOfId(eKind), PaletteIcon(eKind)});
+    return palette;
 }
 
 FacetraGraphicsItem* ModelVexa::CreateItem(std::int32_t iId) const

@@ -2,8 +2,11 @@
 
 class QGraphicsItem;
 
+#include <initializer_list>
+
 #include "model/abstractmodel.h"
-#include "model/elementvocabulary.h"
+#include "scene/propertytype.h"
+#include "vexa/elementvocabulary.h"
 
 namespace gui::vexa
 {
@@ -16,7 +19,7 @@ public:
     explicit ModelVexa(const Instrument& rInstrument);
     ~ModelVexa() override;
 
-    void FillElementList(QListWidget* pList) const override;
+    Palette ElementPalette() const override;
     FacetraGraphicsItem* CreateItem(std::int32_t iId) const override;
     FacetraGraphicsItem* CreateItemByLabel(const QString& rqsLabel) const override;
     QString FileExtension() const override;
@@ -37,14 +40,8 @@ protected:
     // The scene of the first page, which holds the stored elements; null without pages.
     FacetraScene* FirstScene() const;
 
-    // One palette entry per element type id, with the icon resource of that type.
-    struct PaletteEntry
-    {
-        std::int32_t iId;
-        const char* pIcon;
-    };
-    void FillPalette(QListWidget* pList, const PaletteEntry* pBegin,
-                     const PaletteEntry* pEnd) const;
+    // The palette of the given kinds, in that order, with their names and icons.
+    Palette PaletteOf(std::initializer_list<ElementKind> kinds) const;
 
 private:
     const ElementVocabulary& m_vocabulary;

@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "model/elementvocabulary.h"
+#include "vexa/elementvocabulary.h"
 #include "scene/propertytable.h"
 #include "vexa/elementxml.h"
 

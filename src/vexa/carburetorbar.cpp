@@ -1,7 +1,7 @@
 #include "vexa/carburetorbar.h"
 #include "vexa/gaugepainter.h"
 
-#include "model/elementvocabulary.h"
+#include "vexa/elementvocabulary.h"
 #include "parameter/elementfunctions.h"
 
 namespace gui::vexa

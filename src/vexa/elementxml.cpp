@@ -8,7 +8,7 @@
 #include <QtGlobal>
 
 #include "file/xmlwriter.h"
-#include "model/elementvocabulary.h"
+#include "vexa/elementvocabulary.h"
 #include "parameter/paramfunction.h"
 #include "parameter/units.h"
 #include "vexa/base.h"

@@ -22,7 +22,7 @@
 #include "model/abstractmodel.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
-#include "scene/widgetcentral.h"
+#include "app/widgetcentral.h"
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
 

@@ -14,11 +14,11 @@
 #include "model/abstractmodel.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetcentral.h"
+#include "app/widgetcentral.h"
 #include "scene/widgetitemslist.h"
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
-#include "tst_widgetfixture.h"
+#include "scene/tst_widgetfixture.h"
 
 using gui::WidgetCentral;
 using gui::WidgetPage;

@@ -1,4 +1,4 @@
-#include "scene/widgetcentral.h"
+#include "app/widgetcentral.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -81,8 +81,8 @@ void WidgetCentral::LoadModel(vexa::AbstractModel* pModel)
     {
         return;
     }
-    m_pModel->FillElementList(m_pListElements);
-    m_pModel->FillBackgroundList(m_pListBackgrounds);
+    m_pListElements->Fill(m_pModel->ElementPalette());
+    m_pListBackgrounds->Fill(m_pModel->BackgroundPalette());
     // Neither instrument a project can be made for has background shapes.
     const vexa::InstrumentType eType = m_pModel->GetInstrument().Type();
     const bool bBackgrounds = eType != vexa::itVexa && eType != vexa::itTovi;
