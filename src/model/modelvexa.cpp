@@ -2,10 +2,9 @@
 
 #include <QDomElement>
 #include <QGraphicsItem>
-#include <QIODevice>
 #include <QHash>
+#include <QIODevice>
 #include <QtGlobal>
-
 
 #include "file/xmlwriter.h"
 #include "parameter/paramfunction.h"
@@ -175,8 +174,10 @@ QString ModelVexa::FileFilter() const
 
 std::vector<std::int32_t> ModelVexa::UnitGroupIds() const
 {
-    // Every unit group but mass (5), wind (10) and lambda (13) is offered to the user.
-    return {0, 1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 14};
+    // Every unit group but mass, wind and lambda is offered to the user.
+    using namespace parameter;
+    return {ugDistance, ugSpeed,  ugAltitude, ugVario,     ugQnh,      ugTemperature,
+            ugPressure, ugVolume, ugFlow,     ugEngineRpm, ugRotorRpm, ugManifold};
 }
 
 bool ModelVexa::Save(QIODevice* pDevice, int* pInside)
