@@ -36,7 +36,6 @@ class AbstractModel : public ItemFactory
 public:
     // The chosen unit of every unit group, one entry per group.
     using UnitSelection = parameter::GlobalUnits;
-    static constexpr int UnitGroupCount = 18;
 
     explicit AbstractModel(const Instrument& rInstrument);
     AbstractModel(const AbstractModel&) = delete;

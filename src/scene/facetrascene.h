@@ -48,7 +48,6 @@ public:
     ~FacetraScene() override;
 
     QRect GetPageRect() const { return m_pageRect; }
-    QUndoStack* GetUndoStack() const { return m_pUndoStack; }
 
     void SetModified();
     void SetClean();
