@@ -18,7 +18,7 @@
 #include "scene/widgetitemslist.h"
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
-#include "scene/tst_widgetfixture.h"
+#include "support/testmodel.h"
 
 using gui::WidgetCentral;
 using gui::WidgetPage;

@@ -1,5 +1,7 @@
 #include <QDomDocument>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "model/abstractmodel.h"
 #include "model/modelvexa.h"
@@ -374,6 +376,24 @@ private slots:
         // Opening and saving both say what was left out, so the user can be told.
         QCOMPARE(project.Read().skipped, QStringList{QStringLiteral("gauge")});
         QCOMPARE(project.Write().skipped, QStringList{QStringLiteral("gauge")});
+    }
+
+    // A project with an element of every kind (and one stored apart) is written back byte for
+    // byte as the golden file holds it.
+    void goldenFileRoundTrip()
+    {
+        QFile golden(testsupport::TestEnvironment::DataPath(QStringLiteral("vexa-every-kind.fcp")));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        const QByteArray bytes = golden.readAll();
+        Project project(bytes);
+        QVERIFY(project.IsOpen());
+        QSet<int> kinds;
+        for (const FacetraGraphicsItem* pElement : project.Elements())
+            kinds.insert(pElement->GetKind());
+        QCOMPARE(project.Elements().size(), 15);
+        for (const PaletteEntry& rEntry : project.Model().ElementPalette())
+            QVERIFY2(kinds.contains(rEntry.iKind), qPrintable(rEntry.qsLabel));
+        QCOMPARE(project.Saved(), bytes);
     }
 
     void groupMembersAtScenePositions()

@@ -11,7 +11,7 @@
 #include "scene/widgetpage.h"
 #include "scene/widgettools.h"
 #include "support/testenvironment.h"
-#include "tst_widgetfixture.h"
+#include "support/testmodel.h"
 
 using gui::FacetraGraphicsItem;
 using gui::WidgetPage;
