@@ -6,10 +6,12 @@
 
 #include "model/modeltovi.h"
 #include "model/modelvexa.h"
+#include "model/projectwriter.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
 #include "scene/page.h"
+#include "scene/scalegraphicsitem.h"
 
 namespace gui::vexa
 {
@@ -114,6 +116,43 @@ void AbstractModel::SetClean()
 {
     for (const std::unique_ptr<Page>& rPage : m_pages)
         rPage->Scene()->SetClean();
+}
+
+QStringList AbstractModel::Findings() const
+{
+    QStringList findings;
+    if (m_pages.empty())
+        return findings;
+    const FacetraScene& rScene = *m_pages.front()->Scene();
+    int iInside = 0;
+    // In the order the project file lists the elements, topmost first; groups and the scale
+    // are no elements.
+    for (QGraphicsItem* pGraphicsItem : rScene.items(Qt::DescendingOrder))
+    {
+        const FacetraGraphicsItem* pElement = FacetraGraphicsItem::FromGraphicsItem(pGraphicsItem);
+        if (pElement == nullptr || pElement->type() != ItemTypeElement)
+            continue;
+        const QPoint position = pElement->scenePos().toPoint();
+        const QString qsWhere = QStringLiteral("%1 at (%2, %3)")
+                                    .arg(pElement->GetTypeKey())
+                                    .arg(position.x())
+                                    .arg(position.y());
+        if (pElement->IsInsidePage())
+            ++iInside;
+        for (const QString& rqsWarning : pElement->GetWarnings())
+            findings << qsWhere + QStringLiteral(": ") + rqsWarning;
+    }
+    if (const ScaleGraphicsItem* pScale = rScene.GetScaleItem())
+    {
+        for (const QString& rqsWarning : pScale->GetWarnings())
+            findings << pScale->GetTypeKey() + QStringLiteral(": ") + rqsWarning;
+    }
+    if (iInside > ModelVexa::Capacity)
+        findings << QStringLiteral("%1: %2 elements inside the screen; %3")
+                        .arg(ProjectWriter::CapacityTitle())
+                        .arg(iInside)
+                        .arg(ProjectWriter::CapacityText());
+    return findings;
 }
 
 void AbstractModel::ApplyUnits(const UnitSelection& rUnits)

@@ -71,6 +71,10 @@ public:
     bool IsModified() const;
     // Marks the scene of every page clean.
     void SetClean();
+    // What the project's first page should not hold, one line each: every element warning
+    // ("value at (10, 20): ..."), the scale's warnings and a screen holding more elements than
+    // the instrument shows. Empty for a sound project.
+    QStringList Findings() const;
     // Takes a new unit selection for the project and converts every item's values to it.
     void ApplyUnits(const UnitSelection& rUnits);
 

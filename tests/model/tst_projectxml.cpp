@@ -142,6 +142,15 @@ private slots:
         const ProjectWriter::Result written = project.Write();
         QCOMPARE(written.inside, inside);
         QCOMPARE(int(written.overCapacity), notices);
+        // The model's own check names the crowded screen the same way.
+        const QStringList capacity =
+            project.Model().Findings().filter(QStringLiteral("Vexa capacity exceeded"));
+        QCOMPARE(capacity.size(), notices);
+        if (notices > 0)
+            QCOMPARE(capacity.first(), QStringLiteral("Vexa capacity exceeded: %1 elements inside "
+                                                      "the screen; Vexa can only display up to 20 "
+                                                      "elements.")
+                                           .arg(inside));
 
         // Everything comes back, the page is clean and a second save writes the same.
         Project reopened(project.Saved());
