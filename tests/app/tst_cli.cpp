@@ -103,6 +103,14 @@ private slots:
             QVERIFY(run.err.isEmpty());
     }
 
+    // The help text is part of the tool's interface: it changes only on purpose.
+    void helpMatchesItsGoldenFile()
+    {
+        const Run run = Cli({"--help"}, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, Read(testsupport::TestEnvironment::DataPath("cli-help.txt")));
+    }
+
     void invalidInputFails_data()
     {
         QTest::addColumn<QByteArray>("content");
