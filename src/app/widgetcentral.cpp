@@ -21,10 +21,19 @@ namespace gui
 namespace
 {
 
+// Without a screen the columns are laid out for one this wide.
+constexpr int FallbackScreenWidth = 1280;
+// The palette takes an eighth of the screen width, the properties six thirty-seconds; the
+// panel inside the properties tab leaves room for the scroll area's frame.
+constexpr int PaletteWidthDivisor = 8;
+constexpr int PropertiesWidthNumerator = 6;
+constexpr int PropertiesWidthDenominator = 32;
+constexpr int PropertiesPanelMargin = 10;
+
 int PrimaryScreenWidth()
 {
     const QScreen* pScreen = QGuiApplication::primaryScreen();
-    return pScreen != nullptr ? pScreen->geometry().width() : 1280;
+    return pScreen != nullptr ? pScreen->geometry().width() : FallbackScreenWidth;
 }
 
 } // namespace
@@ -40,15 +49,16 @@ WidgetCentral::WidgetCentral(QWidget* pParent)
     m_pTabsPalette->setTabPosition(QTabWidget::West);
     m_pTabsPalette->addTab(m_pListElements, "Elements");
     m_pTabsPalette->addTab(m_pListBackgrounds, "Backgrounds");
-    m_pTabsPalette->setFixedWidth(iScreenWidth / 8);
+    m_pTabsPalette->setFixedWidth(iScreenWidth / PaletteWidthDivisor);
     for (WidgetItemsList* pList : {m_pListElements, m_pListBackgrounds})
     {
         connect(pList, &QListWidget::itemDoubleClicked, this, &WidgetCentral::OnItemDoubleClicked);
     }
 
     // The properties panel comes into this area; until then it stays empty.
-    const int iPropertiesWidth = iScreenWidth * 6 / 32;
-    m_pProperties->setMaximumWidth(iPropertiesWidth - 10);
+    const int iPropertiesWidth =
+        iScreenWidth * PropertiesWidthNumerator / PropertiesWidthDenominator;
+    m_pProperties->setMaximumWidth(iPropertiesWidth - PropertiesPanelMargin);
     m_pProperties->setFocusPolicy(Qt::StrongFocus);
     m_pPropertiesArea->setWidgetResizable(true);
     m_pPropertiesArea->setWidget(m_pProperties);
@@ -62,7 +72,7 @@ WidgetCentral::WidgetCentral(QWidget* pParent)
     pSplitter->setStretchFactor(1, 1);
     // Without sizes of its own the splitter would give the fixed-width palette a wider
     // section than the palette fills, leaving a blank strip beside it in a wide window.
-    pSplitter->setSizes({iScreenWidth / 8, iScreenWidth, iPropertiesWidth});
+    pSplitter->setSizes({iScreenWidth / PaletteWidthDivisor, iScreenWidth, iPropertiesWidth});
 
     auto* pLayout = new QHBoxLayout(this);
     pLayout->addWidget(pSplitter);
