@@ -1,11 +1,15 @@
 // Opening and saving a project of 20 elements on the screen and 1000 stored apart, against
 // parsing and writing the same document with QDomDocument alone, in the same run. Prints the
-// times and the ratio (target: at most 10).
+// times and the ratio (target: at most 3). Then the same with about 10000 elements:
+// the ratio of its time to ten times the 1000-element time (linear growth gives about 1,
+// target at most 1.3) and the peak memory it adds per element (target: 60 MB in all).
 
 #include <QApplication>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QTextStream>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <vector>
@@ -24,7 +28,10 @@ namespace
 
 constexpr int OnScreen = 20;
 constexpr int Apart = 1000;
+constexpr int ManyApart =
+    9900; // with the screen and the unit selection, near the most a file may hold
 constexpr int Rounds = 7;
+constexpr int ManyRounds = 3;
 
 const QString FileName = QStringLiteral("bench.fcp");
 const QString Engine = QStringLiteral("Generic Engine");
@@ -34,8 +41,7 @@ gui::ProjectReader::Result Open(const QByteArray& rBytes)
     return gui::ProjectReader::Read(FileName, rBytes, {}, Engine);
 }
 
-
-QByteArray BuildDocument()
+QByteArray BuildDocument(int iApart)
 {
     const gui::ProjectReader::Result project = Open("<tovi instrument=\"Vexa\" model=\"I\"/>");
     if (!project.Ok())
@@ -47,7 +53,7 @@ QByteArray BuildDocument()
     for (const gui::PaletteEntry& rEntry : pModel->ElementPalette())
         kinds.push_back(rEntry.iKind);
     std::size_t iKind = 0;
-    for (int i = 0; i < OnScreen + Apart; ++i)
+    for (int i = 0; i < OnScreen + iApart; ++i)
     {
         gui::FacetraGraphicsItem* pItem = pModel->CreateItem(kinds[iKind++ % kinds.size()]);
         if (!pItem)
@@ -62,10 +68,18 @@ QByteArray BuildDocument()
     return gui::ProjectWriter::Write(*pModel).bytes;
 }
 
-template <class Work> qint64 Fastest(Work work)
+// The process's peak resident memory so far, in kilobytes.
+long PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+template <class Work> qint64 Fastest(Work work, int iRounds = Rounds)
 {
     std::vector<qint64> times;
-    for (int i = 0; i < Rounds; ++i)
+    for (int i = 0; i < iRounds; ++i)
     {
         QElapsedTimer timer;
         timer.start();
@@ -86,7 +100,7 @@ int main(int argc, char* argv[])
     gui::StartUp::RegisterApplicationFont();
     QTextStream out(stdout);
 
-    const QByteArray document = BuildDocument();
+    const QByteArray document = BuildDocument(Apart);
     if (document.isEmpty())
     {
         out << "bench_project: could not build the project\n";
@@ -130,7 +144,26 @@ int main(int argc, char* argv[])
         << " us\n";
     out << "parse + write (QDom):     " << bare / 1000 << " us\n";
     out << "ratio: " << QString::number(double(editor) / double(bare), 'f', 2)
-        << " (target <= 10)\n";
+        << " (target <= 3)\n";
+
+    // Growth: ten times the elements should cost ten times the time, and memory in step.
+    const QByteArray many = BuildDocument(ManyApart);
+    const long peakBefore = PeakKilobytes();
+    const qint64 manyTime = Fastest(
+        [&]
+        {
+            const gui::ProjectReader::Result project = Open(many);
+            bOk = bOk && project.Ok() && gui::ProjectWriter::Write(*project.model).bytes == many;
+        },
+        ManyRounds);
+    const long peakAdded = PeakKilobytes() - peakBefore;
+    out << "open + save of " << OnScreen << " + " << ManyApart << ": " << manyTime / 1000
+        << " us, growth ratio to 10 x " << Apart << ": "
+        << QString::number(double(manyTime) / (10.0 * double(editor)), 'f', 2)
+        << " (target <= 1.3)\n";
+    out << "peak memory added: " << peakAdded / 1024 << " MB, "
+        << QString::number(double(peakAdded) * 1024.0 / ManyApart, 'f', 0)
+        << " bytes per element (target: 60 MB in all)\n";
     if (!bOk)
         out << "warning: the editor's save differed from the document it opened\n";
     return bOk ? 0 : 1;

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+#include "app/autosave.h"
 #include "app/calleraction.h"
 #include "model/instrument.h"
 
@@ -64,6 +66,18 @@ public:
     // Asks before unsaved changes are lost, then carries out the command.
     void PromptUnsavedChanges(CallerAction eCA);
 
+    enum RecoveryAnswer
+    {
+        raRecover,
+        raDiscard,
+        raLater
+    };
+    using RecoveryQuestion = std::function<RecoveryAnswer(const AutoSave::Leftover&)>;
+    // Offers each copy left by a session that did not end cleanly; a recovered copy opens as
+    // an unsaved project under its own file name. Without a question the user is asked.
+    void OfferRecovery(const RecoveryQuestion& rAsk = RecoveryQuestion());
+    AutoSave* RecoveryCopy() const { return m_pAutoSave.get(); }
+
 public slots:
     void ChangeWindowTitle();
     void ZoomButtons();
@@ -112,6 +126,9 @@ private:
     // The user is told when the screen holds more elements than it can show.
     bool WriteProject(QByteArray* pBytes);
 
+    RecoveryAnswer AskAboutRecovery(const AutoSave::Leftover& rLeftover);
+    bool RecoverProject(const AutoSave::Leftover& rLeftover);
+
     std::unique_ptr<vexa::AbstractModel> m_pModel;
     WidgetCentral* m_pCentral;
     QToolBar* m_pToolBar;
@@ -139,6 +156,8 @@ private:
 
     // Enabled and disabled together with the project.
     QList<QAction*> m_projectActions;
+    // Made after the model member and destroyed before it: its end removes the copy.
+    std::unique_ptr<AutoSave> m_pAutoSave;
 };
 
 } // namespace gui
