@@ -10,6 +10,7 @@
 
 #include "app/firstpaintnotifier.h"
 #include "app/mainwindow.h"
+#include "app/qwafilemanager.h"
 #include "app/startup.h"
 
 namespace

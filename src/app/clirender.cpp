@@ -1,10 +1,11 @@
 #include "app/clirender.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 
+#include "file/safefilewriter.h"
 #include "model/abstractmodel.h"
 #include "scene/page.h"
 
@@ -79,10 +80,13 @@ int CliRender::Run()
         return ecFailed;
     // The page with its elements and, on request, the face; grid lines stay out of the picture.
     const QImage image = pModel->Pages().first()->Render(m_iZoom, m_bFace);
-    QSaveFile file(m_qsOutput);
-    QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
-        return Failure(QStringLiteral("Failed to write '%1'.").arg(m_qsOutput));
+    QByteArray png;
+    QBuffer buffer(&png);
+    QImageWriter writer(&buffer, "png");
+    QString qsError;
+    if (!buffer.open(QIODevice::WriteOnly) || !writer.write(image) ||
+        !file::SafeFileWriter::Write(m_qsOutput, png, &qsError))
+        return Failure(QStringLiteral("Failed to write '%1'. %2").arg(m_qsOutput, qsError));
     return ecDone;
 }
 

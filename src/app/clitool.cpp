@@ -5,6 +5,7 @@
 #include "app/clicheck.h"
 #include "app/clirender.h"
 #include "app/clisave.h"
+#include "app/clisvgcommand.h"
 
 namespace gui
 {
@@ -33,6 +34,7 @@ CliTool::CliTool()
     m_commands.push_back(std::make_unique<CliSave>());
     m_commands.push_back(std::make_unique<CliCheck>());
     m_commands.push_back(std::make_unique<CliRender>());
+    m_commands.push_back(std::make_unique<CliSvgCommand>());
 }
 
 CliTool::~CliTool() = default;
@@ -47,6 +49,10 @@ QString CliTool::Usage() const
     for (const std::unique_ptr<CliCommand>& rCommand : m_commands)
         qsUsage += rCommand->Usage();
     qsUsage += QStringLiteral("\n"
+                              "A file name of - stands for standard input or output; an existing "
+                              "FIFO or device is\n"
+                              "written into, not replaced.\n"
+                              "\n"
                               "Options:\n"
                               "  -h, --help               show this text\n"
                               "\n"

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDialog>
 #include <QIcon>
 #include <QMessageBox>
@@ -31,6 +32,8 @@
 #include "scene/page.h"
 #include "scene/resourceicon.h"
 #include "scene/widgetpage.h"
+#include "tovi/scalebase.h"
+#include "tovi/scalesvgexport.h"
 
 namespace gui
 {
@@ -125,9 +128,13 @@ MainWindow::MainWindow(QWidget* pParent)
 
 MainWindow::~MainWindow()
 {
+    // Only a window the user moved or resized is stored: the same values written again would
+    // rewrite the settings file at every exit.
     QSettings settings;
-    settings.setValue(kKeySize, size());
-    settings.setValue(kKeyPos, pos());
+    if (settings.value(kKeySize).toSize() != size())
+        settings.setValue(kKeySize, size());
+    if (settings.value(kKeyPos).toPoint() != pos())
+        settings.setValue(kKeyPos, pos());
     m_pCentral->Clear();
     m_pModel.reset();
 }
@@ -533,9 +540,10 @@ void MainWindow::OnOpen()
 bool MainWindow::OpenFile(const QString& rqsFileName)
 {
     QByteArray content;
-    if (!webass::QWAFileManager::ReadFile(rqsFileName, &content))
+    QString qsReason;
+    if (!webass::QWAFileManager::ReadFile(rqsFileName, &content, &qsReason))
     {
-        ShowStatus(QStringLiteral("Could not read '%1'.").arg(rqsFileName));
+        ShowStatus(QStringLiteral("Failed to open '%1'. %2").arg(rqsFileName, qsReason));
         return false;
     }
     OpenProject(rqsFileName, content);
@@ -757,8 +765,26 @@ void MainWindow::OnExportFXB()
 
 void MainWindow::OnExportSVG()
 {
-    if (m_pModel)
-        ShowUnavailable(QStringLiteral("Export Scale"));
+    WidgetPage* pPage = m_pCentral->CurrentPage();
+    if (!m_pModel || pPage == nullptr || pPage->Scene()->GetScaleItem() == nullptr)
+        return;
+    const QString qsOutput = vexa::ScaleSvgExport::SvgPath(m_pModel->FileName());
+    const auto* pScale = dynamic_cast<const vexa::ScaleBase*>(pPage->Scene()->GetScaleItem());
+    if (m_pModel->GetInstrument().Type() != vexa::itTovi || pScale == nullptr)
+    {
+        qWarning().noquote() << "No Painter for instrument type"
+                             << vexa::TypeName(m_pModel->GetInstrument().Type());
+    }
+    else
+    {
+        QString qsError;
+        if (!vexa::ScaleSvgExport::Write(*pScale, qsOutput, &qsError))
+        {
+            ShowStatus(qsError);
+            return;
+        }
+    }
+    ShowStatus(QStringLiteral("Exported '%1'.").arg(qsOutput));
 }
 
 void MainWindow::OnEngineSelectionChanged(const QString& qs)

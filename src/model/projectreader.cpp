@@ -1,9 +1,10 @@
 #include "model/projectreader.h"
 
 #include <QDomDocument>
-#include <QFile>
 
+#include "file/boundedfilereader.h"
 #include "model/abstractmodel.h"
+#include "model/xmlprecheck.h"
 
 namespace gui
 {
@@ -36,7 +37,7 @@ QString ProjectReader::Result::ErrorText(const QString& rqsFileName) const
     case roOpened:
         return QString();
     case roUnreadable:
-        return QStringLiteral("Cannot read '%1'.").arg(rqsFileName);
+        return QStringLiteral("Cannot read '%1': %2").arg(rqsFileName, readError);
     case roRefused:
         return QStringLiteral("'%1' was refused: %2").arg(rqsFileName, parse.message);
     case roMalformed:
@@ -93,12 +94,13 @@ ProjectReader::Result ProjectReader::ReadFile(const QString& rqsFileName,
                                               const ProjectDocument::InstrumentQuestion& rAsk,
                                               const QString& rqsEngineName)
 {
-    QFile file(rqsFileName);
+    // One byte beyond the project size limit is enough for the pre-check to refuse the file
+    // with its size message; an endless or huge input is never read further.
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        return Result();
+    Result unread;
+    if (file::BoundedFileReader::Read(rqsFileName, XmlPreCheck::Limits().maxBytes, &bytes,
+                                      &unread.readError) == file::BoundedFileReader::stFailed)
+        return unread;
     return Read(rqsFileName, bytes, rAsk, rqsEngineName);
 }
 

@@ -45,6 +45,8 @@ public:
         ProjectDocument::ParseResult parse;
         // The instrument found or chosen; invalid when there is none.
         vexa::Instrument instrument;
+        // Why the file could not be read, when it could not.
+        QString readError;
         // Type keys of the elements left out because the program does not know them.
         QStringList skipped;
 

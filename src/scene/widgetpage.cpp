@@ -61,6 +61,9 @@ WidgetPage::WidgetPage(Page* pPage, const ItemFactory* pFactory, QWidget* pParen
     connect(m_pScene, &QGraphicsScene::selectionChanged, this, &WidgetPage::OnSelectionChanged);
     connect(m_pScene, &QGraphicsScene::changed, this, &WidgetPage::OnSceneChanged);
     connect(m_pTools, &WidgetTools::PositionChanged, this, &WidgetPage::OnPositionChanged);
+    // The page's round scale is edited only when the tools below it say so.
+    if (m_pScene->GetScaleItem() != nullptr)
+        m_pScene->SetScaleEnabled(m_pTools->ScaleEditing());
     SetUpActions();
 }
 

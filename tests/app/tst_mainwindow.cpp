@@ -1,9 +1,13 @@
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QWidgetAction>
 
@@ -212,6 +216,26 @@ private slots:
         QCOMPARE(window.pos(), QPoint(40, 60));
     }
 
+    // Starting and closing without a change leaves the settings file as it was.
+    void unchangedStartLeavesTheStoreAlone()
+    {
+        {
+            MainWindow window;
+        }
+        const QString qsStore = QSettings().fileName();
+        const QDateTime past(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+        {
+            QFile store(qsStore);
+            QVERIFY(store.open(QIODevice::ReadWrite));
+            QVERIFY(store.setFileTime(past, QFileDevice::FileModificationTime));
+        }
+        {
+            MainWindow window;
+        }
+        QSettings().sync();
+        QCOMPARE(QFileInfo(qsStore).lastModified().toUTC(), past);
+    }
+
     void noProjectState()
     {
         MainWindow window;
@@ -366,6 +390,21 @@ private slots:
                  QStringLiteral("ULPower CAN 500kb/s"));
         QCOMPARE(window.Model()->EngineName(), QStringLiteral("ULPower CAN 500kb/s"));
         QCOMPARE(window.Central()->Engine(), 602);
+    }
+
+    // Export Scale writes the scale's drawing beside the project file.
+    void exportScaleWritesTheSvg()
+    {
+        QTemporaryDir dir;
+        const QString qsProject = dir.filePath("scale.fcp");
+        MainWindow window;
+        QVERIFY(window.StartProject(gui::vexa::Instrument(gui::vexa::ToviModel::tm80), qsProject));
+        window.OnExportSVG();
+        const QString qsSvg = dir.filePath("scale.svg");
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Exported '%1'.").arg(qsSvg));
+        QFile file(qsSvg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("<title>SVG Generator for scales</title>"));
     }
 
     void statusMessages()

@@ -74,7 +74,9 @@ private slots:
         const ProjectReader::Result result =
             ProjectReader::ReadFile(QStringLiteral("/no/such/dir/p.fcp"), {}, Engine);
         QCOMPARE(result.outcome, ProjectReader::roUnreadable);
-        QCOMPARE(result.ErrorText(QStringLiteral("p.fcp")), QStringLiteral("Cannot read 'p.fcp'."));
+        QVERIFY(!result.readError.isEmpty());
+        QCOMPARE(result.ErrorText(QStringLiteral("p.fcp")),
+                 QStringLiteral("Cannot read 'p.fcp': ") + result.readError);
     }
 
     // The question settles an unknown type; the engine goes to a file that names none.
