@@ -6,6 +6,7 @@
 #include "app/clirender.h"
 #include "app/clisave.h"
 #include "app/clisvgcommand.h"
+#include "app/convertcommand.h"
 
 namespace gui
 {
@@ -48,6 +49,8 @@ QString CliTool::Usage() const
                                      "Commands:\n");
     for (const std::unique_ptr<CliCommand>& rCommand : m_commands)
         qsUsage += rCommand->Usage();
+    // convert parses its own words; its lines come last.
+    qsUsage += QString::fromLatin1(ConvertCommand::Synopsis);
     qsUsage += QStringLiteral("\n"
                               "A file name of - stands for standard input or output; an existing "
                               "FIFO or device is\n"

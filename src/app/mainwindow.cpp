@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSizePolicy>
 #include <QStatusBar>
@@ -46,7 +48,9 @@ const QString kKeySize = QStringLiteral("MainWindow/size");
 const QString kKeyAdmin = QStringLiteral("Permissions/admin");
 
 const QPoint kDefaultPos(150, 150);
-const QSize kDefaultSize(800, 600);
+// The work area with the palette, a Vexa page at zoom 1 with its tools strip, the properties
+// panel and the status bar: a project created in a window of this size does not widen it.
+const QSize kWorkAreaSize(1240, 600);
 // Stored geometry beyond this is taken for a damaged settings store.
 constexpr int kMaxCoordinate = 100000;
 
@@ -69,13 +73,13 @@ constexpr EngineEntry kEngines[] = {
     {900, "TK 295 B-040"},
 };
 
-QSize StoredSize(const QSettings& rSettings)
+QSize StoredSize(const QSettings& rSettings, const QSize& rDefault)
 {
-    const QVariant value = rSettings.value(kKeySize, kDefaultSize);
+    const QVariant value = rSettings.value(kKeySize, rDefault);
     const QSize size = value.toSize();
     const bool bSane = size.width() > 0 && size.height() > 0 && size.width() < kMaxCoordinate &&
                        size.height() < kMaxCoordinate;
-    return bSane ? size : kDefaultSize;
+    return bSane ? size : rDefault;
 }
 
 QPoint StoredPos(const QSettings& rSettings)
@@ -273,10 +277,21 @@ void MainWindow::ConnectActions()
     connect(m_pCentral, &WidgetCentral::SceneClear, this, &MainWindow::OnSceneClearChange);
 }
 
+QSize MainWindow::StartSize(const QSize& rToolBar, const QSize& rAvailable)
+{
+    const QSize wanted(qMax(rToolBar.width(), kWorkAreaSize.width()),
+                       rToolBar.height() + kWorkAreaSize.height());
+    if (rAvailable.isEmpty())
+        return wanted;
+    return wanted.boundedTo(rAvailable);
+}
+
 void MainWindow::RestoreGeometry()
 {
     const QSettings settings;
-    resize(StoredSize(settings));
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QSize available = pScreen ? pScreen->availableGeometry().size() : QSize();
+    resize(StoredSize(settings, StartSize(m_pToolBar->sizeHint(), available)));
     move(StoredPos(settings));
 }
 
@@ -380,7 +395,7 @@ void MainWindow::PromptUnsavedChanges(CallerAction eCA)
     pBox->setText(QStringLiteral("You have unsaved changes."));
     pBox->setInformativeText(QStringLiteral("Do you wish to continue without saving? By "
                                             "pressing 'Discard' your progress will be lost."));
-    pBox->setStandardButtons(QMessageBox::Discard | QMessageBox::Cancel);
+    pBox->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     pBox->setDefaultButton(QMessageBox::Cancel);
     connect(pBox, &QMessageBox::finished, this,
             [this, eCA](int iResult) { ActionRedirect(eCA, iResult); });
@@ -475,6 +490,13 @@ void MainWindow::OnSceneClearChange(bool bClear)
 
 void MainWindow::ActionRedirect(gui::CallerAction eCA, int iResult)
 {
+    // Save runs the normal save; the action goes on only when nothing is left unsaved.
+    if (iResult == QMessageBox::Save)
+    {
+        OnSave();
+        if (m_pModel && m_pModel->IsModified())
+            iResult = QMessageBox::Cancel;
+    }
     if (iResult == 0 || iResult == QMessageBox::Cancel)
     {
         // A cancelled New would otherwise stay checked without its window.
@@ -553,9 +575,9 @@ bool MainWindow::OpenFile(const QString& rqsFileName)
 void MainWindow::OpenProject(const QString& rqsFileName, const QByteArray& fileContent)
 {
     const QString qsInvalid = QStringLiteral("Failed to open '%1'. The file is invalid.");
-    const auto ask = [this]()
+    const auto ask = [this](const QString& rqsStoredType)
     {
-        DialogInstrument dialog(this);
+        DialogInstrument dialog(this, rqsStoredType);
         return dialog.exec() == QDialog::Accepted ? dialog.SelectedInstrument()
                                                   : vexa::Instrument();
     };
@@ -790,8 +812,13 @@ void MainWindow::OnExportSVG()
 void MainWindow::OnEngineSelectionChanged(const QString& qs)
 {
     EngineSetting::Store(qs);
-    if (m_pModel)
+    // Choosing another engine changes the project; showing the engine of a file just opened
+    // does not.
+    if (m_pModel && m_pModel->EngineName() != qs)
+    {
         m_pModel->SetEngineName(qs);
+        m_pModel->SetModified();
+    }
     m_pCentral->SetEngine(m_pEngineBox->currentData().toInt());
 }
 

@@ -112,6 +112,12 @@ bool AbstractModel::IsModified() const
     return false;
 }
 
+void AbstractModel::SetModified()
+{
+    if (!m_pages.empty())
+        m_pages.front()->Scene()->SetModified();
+}
+
 void AbstractModel::SetClean()
 {
     for (const std::unique_ptr<Page>& rPage : m_pages)
@@ -139,6 +145,9 @@ QStringList AbstractModel::Findings() const
                                     .arg(position.y());
         if (pElement->IsInsidePage())
             ++iInside;
+        else
+            // Saving stores it apart: the instrument never shows it.
+            findings << qsWhere + QStringLiteral(": outside the screen: stored apart");
         for (const QString& rqsWarning : pElement->GetWarnings())
             findings << qsWhere + QStringLiteral(": ") + rqsWarning;
     }

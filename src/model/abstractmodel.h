@@ -69,6 +69,8 @@ public:
     QString Title() const;
     // True when the scene of any page has unsaved changes.
     bool IsModified() const;
+    // Marks a change that lives outside the pages (the engine) as unsaved.
+    void SetModified();
     // Marks the scene of every page clean.
     void SetClean();
     // What the project's first page should not hold, one line each: every element warning

@@ -54,7 +54,11 @@ public:
     // Tells the views and listeners the scene's current state again: whether it has elements,
     // and the scene area around the page for the first view.
     void Refresh() { OnChanged(); }
-    bool IsModified() const { return m_bModified; }
+    bool IsModified() const;
+    // While set, items leave out the editing aids (warning marks): the scene is drawn as the
+    // instrument shows it.
+    void SetDrawingPicture(bool bDrawing) { m_bDrawingPicture = bDrawing; }
+    bool IsDrawingPicture() const { return m_bDrawingPicture; }
 
     void SetScaleItem(ScaleGraphicsItem* pItem);
     ScaleGraphicsItem* GetScaleItem() const { return m_pScaleItem; }
@@ -128,6 +132,7 @@ private:
 
     QRect m_pageRect;
     bool m_bModified = false;
+    bool m_bDrawingPicture = false;
     bool m_bSnapping = false;
     QList<QGraphicsLineItem*> m_gridLines;
     ResizeHandle m_eHandle = rhNone;

@@ -1,13 +1,11 @@
 #include "scene/page.h"
 
-#include <QGraphicsLineItem>
-#include <QGraphicsPixmapItem>
-#include <QPainter>
 #include <QUndoStack>
 
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
 #include "scene/scalegraphicsitem.h"
+#include "scene/screenpicture.h"
 
 namespace gui
 {
@@ -40,40 +38,7 @@ QRect Page::ShotArea() const
 
 QImage Page::Render(int iZoom, bool bFace)
 {
-    FacetraScene& rScene = *m_pScene;
-    rScene.clearSelection();
-
-    QRectF source(QPointF(0, 0), QSizeF(m_screen));
-    QList<QGraphicsItem*> hidden;
-    for (QGraphicsItem* pItem : rScene.items())
-    {
-        if (!pItem->isVisible() || pItem->parentItem())
-            continue;
-        const FacetraGraphicsItem* pEditable = FacetraGraphicsItem::FromGraphicsItem(pItem);
-        const bool bScale = pEditable && pEditable->type() == ItemTypeScale;
-        const bool bMask = !pEditable && pItem->type() == QGraphicsPixmapItem::Type;
-        const bool bGrid = pItem->type() == QGraphicsLineItem::Type;
-        if ((bScale || bMask) && bFace)
-        {
-            source = source.united(pItem->sceneBoundingRect());
-            continue;
-        }
-        if (bScale || bMask || bGrid)
-        {
-            pItem->hide();
-            hidden << pItem;
-        }
-    }
-    const QRect target = source.toAlignedRect();
-    QImage image(target.size() * iZoom, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        rScene.render(&painter, QRectF(image.rect()), QRectF(target), Qt::IgnoreAspectRatio);
-    }
-    for (QGraphicsItem* pItem : hidden)
-        pItem->show();
-    return image;
+    return ScreenPicture::Render(*m_pScene, m_screen, iZoom, bFace);
 }
 
 } // namespace gui

@@ -38,8 +38,8 @@ public:
 
     // The area a screenshot shows: the screen, or the face of the scale when there is one.
     QRect ShotArea() const;
-    // The screen with its elements drawn zoom times larger, on white; bFace adds the face mask
-    // or the scale. Grid lines never show; the selection is cleared first.
+    // The screen as the instrument shows it, zoom times larger; bFace adds the face mask or the
+    // scale. The same picture the editor's screenshot makes.
     QImage Render(int iZoom, bool bFace);
 
 private:

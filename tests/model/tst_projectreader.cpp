@@ -84,7 +84,7 @@ private slots:
     {
         const ProjectReader::Result result = ProjectReader::Read(
             QStringLiteral("old.fcp"), "<tovi instrument=\"Serin\" model=\"7\"/>",
-            [] { return vexa::Instrument(vexa::ToviModel::tm57); }, Engine);
+            [](const QString&) { return vexa::Instrument(vexa::ToviModel::tm57); }, Engine);
         QVERIFY(result.Ok());
         QCOMPARE(result.model->GetInstrument().Type(), vexa::itTovi);
         QCOMPARE(result.model->EngineName(), Engine);
