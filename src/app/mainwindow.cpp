@@ -573,6 +573,7 @@ void MainWindow::OnUnitsFinished(int iResult)
         if (iResult == DialogUnitGroup::SaveDefaultsResult)
             parameter::SaveGlobalUnits(units);
         m_pModel->ApplyUnits(units);
+        m_pCentral->RefreshProperties();
     }
     m_pActionUnits->setChecked(false);
 }
