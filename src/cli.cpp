@@ -14,6 +14,7 @@
 
 #include <cstdio>
 
+#include "app/defaultscommand.h"
 #include "app/headlessproject.h"
 #include "app/qwafilemanager.h"
 #include "app/startup.h"
@@ -43,6 +44,8 @@ const char* const Usage =
     "Commands:\n"
     "  save IN OUT              open the project IN and save it to OUT as the editor does\n"
     "  check IN                 print every element warning and the capacity rule\n"
+    "  defaults IN OUT          load the engine's default bands into every element of IN\n"
+    "                           and save the project to OUT\n"
     "  render IN -o OUT.png [--zoom 1|2|4] [--face]\n"
     "                           draw the page as the editor shows it at zoom level 0;\n"
     "                           --face adds the face mask or the scale\n"
@@ -139,6 +142,14 @@ int Parse(const QStringList& rWords, Command* pCommand)
     {
         if (positional.size() != 2)
             return UsageError(QStringLiteral("save needs IN and OUT"));
+        pCommand->inputs = QStringList(positional.at(0));
+        pCommand->output = positional.at(1);
+        return 0;
+    }
+    if (pCommand->name == QLatin1String("defaults"))
+    {
+        if (positional.size() != 2)
+            return UsageError(QStringLiteral("defaults needs IN and OUT"));
         pCommand->inputs = QStringList(positional.at(0));
         pCommand->output = positional.at(1);
         return 0;
@@ -325,5 +336,7 @@ int main(int argc, char* argv[])
         return RunSave(command);
     if (command.name == QLatin1String("check"))
         return RunCheck(command);
+    if (command.name == QLatin1String("defaults"))
+        return gui::DefaultsCommand::Run(command.inputs.first(), command.output, Out(), Err());
     return RunRender(command);
 }

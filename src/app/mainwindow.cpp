@@ -24,6 +24,7 @@
 #include "model/abstractmodel.h"
 #include "model/projectdocument.h"
 #include "model/resourceicon.h"
+#include "parameter/enginetype.h"
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
 
@@ -42,25 +43,6 @@ const QPoint kDefaultPos(150, 150);
 const QSize kDefaultSize(800, 600);
 // Stored geometry beyond this is taken for a damaged settings store.
 constexpr int kMaxCoordinate = 100000;
-
-struct EngineEntry
-{
-    int iId;
-    const char* pName;
-};
-
-// The engine types offered for a project, in the order of the selection box.
-constexpr EngineEntry kEngines[] = {
-    {0, "Generic Engine"},        {100, "Rotax 912 100 HP"},
-    {101, "Rotax 914"},           {102, "Rotax 912 80 HP"},
-    {103, "Rotax 582 65 HP"},     {200, "Jabiru 2200"},
-    {201, "Jabiru 3300"},         {300, "Rotax 912iS"},
-    {301, "Rotax 915iS"},         {400, "Geiger Wankel"},
-    {500, "MW Fly + CC-m"},       {600, "ULPower RS-232"},
-    {601, "ULPower CAN 125kb/s"}, {602, "ULPower CAN 500kb/s"},
-    {700, "Lycoming Carb."},      {800, "RT 216"},
-    {900, "TK 295 B-040"},
-};
 
 QSize StoredSize(const QSettings& rSettings)
 {
@@ -166,8 +148,8 @@ void MainWindow::CreateActions()
 void MainWindow::CreateEngineBox()
 {
     m_pEngineBox = new QComboBox(this);
-    for (const EngineEntry& rEntry : kEngines)
-        m_pEngineBox->addItem(QString::fromLatin1(rEntry.pName), rEntry.iId);
+    for (const powerplant::EngineTypeName& rEngine : powerplant::OfferedEngines())
+        m_pEngineBox->addItem(rEngine.name, int(rEngine.type));
 
     const QSettings settings;
     const QString qsEngine =
