@@ -343,6 +343,34 @@ private slots:
         QCOMPARE(pBar->GetProperty(ptGreenLow).toFloat(), fBarGreenLow);
     }
 
+    void newUnitsShowAtOnce()
+    {
+        PanelFixture f;
+        FacetraGraphicsItem* pValue = f.Add(ekValue);
+        pValue->SetProperty(ptFunction, "Oil temp.");
+        f.Panel()->Refresh();
+        auto* pTest =
+            qobject_cast<QDoubleSpinBox*>(Grid(f.Panel(), pgFunction)->Editor(ptTestValue));
+        QCOMPARE(pTest->suffix(), QString(" C"));
+
+        parameter::GlobalUnits units = f.Model().Units();
+        units[parameter::ugTemperature] = parameter::UnitIndex("F");
+        f.Model().ApplyUnits(units);
+        f.Central().RefreshProperties();
+        pTest = qobject_cast<QDoubleSpinBox*>(Grid(f.Panel(), pgFunction)->Editor(ptTestValue));
+        QCOMPARE(pTest->suffix(), QString(" F"));
+    }
+
+    void closingThePagesEmptiesThePanel()
+    {
+        PanelFixture f;
+        f.Add(ekValue);
+        QCOMPARE(f.Panel()->Selection().size(), 1);
+        f.Central().Clear();
+        QVERIFY(f.Panel()->Selection().isEmpty());
+        QVERIFY(ShownSections(*f.Panel()).isEmpty());
+    }
+
     void defaultsWithoutBandsChangeNothing()
     {
         PanelFixture f;
