@@ -191,8 +191,12 @@ QWidget* GridContainer::CreateNumberEditor(FacetraGraphicsItem* pItem, const QVa
         pSpin->setSingleStep(pItem->GetStep());
         pSpin->setSuffix(QStringLiteral(" ") + pItem->GetUnitName());
         const QPair<float, float> range = pItem->GetRange();
+        // The range never hides a stored value outside it: the field would
+        // show the clamped number instead of what the element holds.
+        const double dStored = rValue.toDouble();
         if (range.second > range.first)
-            pSpin->setRange(range.first, range.second);
+            pSpin->setRange(qMin(double(range.first), dStored),
+                            qMax(double(range.second), dStored));
     }
     const bool bVaries = rValue.toString() == SelectionEdit::VariesText();
     if (bVaries)

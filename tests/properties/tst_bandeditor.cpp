@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include "panelfixture.h"
 #include "properties/bandlimititem.h"
@@ -275,6 +276,33 @@ private slots:
         QCOMPARE(s.Scene().focusItem(), static_cast<QGraphicsItem*>(limits.first()));
         QTest::keyClick(s.pLimits->View()->viewport(), Qt::Key_Tab);
         QCOMPARE(s.Scene().focusItem(), static_cast<QGraphicsItem*>(limits.at(1)));
+    }
+
+    // With FACETRA_PICTURE_DIR set, saves the properties tab, twice enlarged,
+    // for a Value, a bar with the band strip and a mixed selection.
+    void panelPictures()
+    {
+        const QString qsDir = qEnvironmentVariable("FACETRA_PICTURE_DIR");
+        if (qsDir.isEmpty())
+            QSKIP("FACETRA_PICTURE_DIR not set");
+        StripFixture s;
+        // The widths the work area gives the tab on a 1600-pixel-wide screen.
+        s.f.Central().PropertiesTabs()->setFixedWidth(300);
+        s.f.Central().PropertiesPanel()->setMaximumWidth(290);
+        s.f.Central().resize(1500, 950);
+        s.f.Central().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.f.Central()));
+        auto save = [&](const QString& rqsName)
+        {
+            QTest::qWait(50);
+            const QPixmap shot = s.f.Central().PropertiesTabs()->grab();
+            QVERIFY(shot.scaled(shot.size() * 2).save(qsDir + "/" + rqsName + ".png"));
+        };
+        save("panel-bar");
+        gui::FacetraGraphicsItem* pValue = s.f.Add(ekValue);
+        save("panel-value");
+        s.f.Select({pValue, s.pBar});
+        save("panel-mixed");
     }
 };
 

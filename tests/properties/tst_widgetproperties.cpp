@@ -100,6 +100,10 @@ private slots:
         GridContainer* pFunction = Grid(f.Panel(), pgFunction);
         QVERIFY(qobject_cast<QDoubleSpinBox*>(pFunction->Editor(ptTestValue)));
         QVERIFY(qobject_cast<QComboBox*>(pFunction->Editor(ptFunction)));
+        // A stored value beyond the function's range shows as stored, not clamped.
+        auto* pYellowHigh =
+            qobject_cast<QDoubleSpinBox*>(Grid(f.Panel(), pgProperties)->Editor(ptYellowHigh));
+        QCOMPARE(pYellowHigh->value(), 90.0);
     }
 
     void differingValuesVaryAndOneEditChangesAll()
