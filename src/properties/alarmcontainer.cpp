@@ -151,9 +151,12 @@ void AlarmContainer::ShowEnd(End& rEnd)
     rEnd.pSpin->setSingleStep(pFirst->GetStep());
     rEnd.pSpin->setSuffix(QStringLiteral(" ") + pFirst->GetUnitName());
     const QPair<float, float> range = pFirst->GetRange();
+    const double dStored = pFirst->GetProperty(rEnd.eValueKey).toDouble();
+    // As in the other number fields, a stored value outside the range shows as stored.
     if (range.first != range.second)
-        rEnd.pSpin->setRange(range.first, range.second);
-    rEnd.pSpin->setValue(pFirst->GetProperty(rEnd.eValueKey).toDouble());
+        rEnd.pSpin->setRange(qMin(double(range.first), dStored),
+                             qMax(double(range.second), dStored));
+    rEnd.pSpin->setValue(dStored);
 }
 
 void AlarmContainer::OnToggled(End& rEnd, bool bOn)

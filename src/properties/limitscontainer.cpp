@@ -156,7 +156,9 @@ void LimitsContainer::SetItems(const QList<FacetraGraphicsItem*>& rItems, QUndoS
 
 void LimitsContainer::RefreshValues()
 {
-    // The strip is the user's draft; rereading the elements would throw it away.
+    // A new function brings its own default bands; the strip starts again from them.
+    const QList<FacetraGraphicsItem*> items = m_items;
+    SetItems(items, m_pUndoStack);
 }
 
 void LimitsContainer::AddRatioSpinBox(int iValue)

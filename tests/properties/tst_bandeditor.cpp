@@ -17,6 +17,7 @@
 #include "properties/bandrectitem.h"
 #include "properties/bandscene.h"
 #include "properties/bandview.h"
+#include "properties/gridcontainer.h"
 #include "properties/limitscontainer.h"
 #include "support/testenvironment.h"
 
@@ -88,6 +89,15 @@ private slots:
         QVERIFY(s.pLimits->RatioList()->isEnabled());
         QCOMPARE(s.pLimits->RatioSpinBoxes().size(), 3);
         QVERIFY(s.pLimits->RatioSpinBoxes().first()->isHidden());
+    }
+
+    void newFunctionBringsItsBands()
+    {
+        StripFixture s;
+        auto* pFunction = qobject_cast<gui::GridContainer*>(s.f.Panel()->Container(pgFunction));
+        qobject_cast<QComboBox*>(pFunction->Editor(ptFunction))->setCurrentText("Oil temp.");
+        QCOMPARE(Limits(s.Scene()), (QList<float>{20, 50, 90, 110, 130, 140}));
+        QCOMPARE(s.pLimits->RatioSpinBoxes().size(), 5);
     }
 
     void relativeRatioUsesTheWeights()

@@ -375,6 +375,47 @@ private slots:
         QVERIFY(ShownSections(*f.Panel()).isEmpty());
     }
 
+    void fillWithScaleData_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("Vexa") << int(gui::vexa::itVexa) << 0 << false;
+        QTest::newRow("Tovi 57") << int(gui::vexa::itTovi) << int(gui::vexa::ToviModel::tm57)
+                                 << true;
+        QTest::newRow("Tovi 80") << int(gui::vexa::itTovi) << int(gui::vexa::ToviModel::tm80)
+                                 << true;
+        QTest::newRow("Altimeter 80")
+            << int(gui::vexa::itTovi) << int(gui::vexa::ToviModel::tmAltimeter80) << false;
+    }
+
+    void fillWithScaleData()
+    {
+        QFETCH(int, type);
+        QFETCH(int, model);
+        QFETCH(bool, offered);
+        PanelFixture f;
+        f.Panel()->SetInstrumentFlags(type == gui::vexa::itTovi
+                                          ? gui::vexa::Instrument(gui::vexa::ToviModel(model))
+                                          : gui::vexa::Instrument(gui::vexa::VexaModel::vmI));
+        FacetraGraphicsItem* pValue = f.Add(ekValue);
+        QCOMPARE(!f.Panel()->FillButton()->isHidden(), offered);
+        f.Add(ekText);
+        QVERIFY(f.Panel()->FillButton()->isHidden());
+        if (!offered)
+            return;
+
+        f.Select({pValue});
+        const int iSteps = f.Stack()->count();
+        f.Panel()->FillWithScaleData({{ptGreenLow, 1.0f}});
+        QCOMPARE(f.Panel()->InfoBanner()->Text(), QString("No function found for current scale."));
+        QCOMPARE(f.Stack()->count(), iSteps);
+        f.Panel()->FillWithScaleData({{ptFunction, "Oil temp."}, {ptGreenLow, 60.0f}});
+        QCOMPARE(pValue->GetProperty(ptFunction).toString(), QString("Oil temp."));
+        QCOMPARE(pValue->GetProperty(ptGreenLow).toFloat(), 60.0f);
+        QCOMPARE(f.Stack()->count(), iSteps + 1);
+    }
+
     void defaultsWithoutBandsChangeNothing()
     {
         PanelFixture f;
