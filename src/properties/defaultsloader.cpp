@@ -86,8 +86,9 @@ PropertyValues DefaultsLoader::DefaultValues(const FacetraGraphicsItem& rItem, i
         *pStatus = lsUnmappable;
         return {};
     }
-    // The middle of the band range, in the function's fixed unit as the table gives it.
-    const float fTest = (bands.low + bands.edges.last().value) / 2.0f;
+    // The middle of the band range; like every value of the element it is held
+    // in the unit the element shows.
+    const float fTest = ToShownUnit(rItem, (bands.low + bands.edges.last().value) / 2.0f);
     PropertyValues values;
     AddIfPresent(rItem, &values, ptTestValue, fTest);
     values.append(limits);

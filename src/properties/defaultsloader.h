@@ -29,8 +29,8 @@ public:
     };
 
     // The values loading the engine's default bands would store in the item:
-    // test value (middle of the band range), the four limits in the unit the
-    // item shows, and the end styles, for the keys the item has.
+    // test value (middle of the band range) and the four limits, in the unit
+    // the item shows, and the end styles, for the keys the item has.
     static PropertyValues DefaultValues(const FacetraGraphicsItem& rItem, int iEngineType,
                                         Status* pStatus);
     // The four limits and the end styles of the item mapped from the bands,

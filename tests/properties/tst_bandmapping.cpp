@@ -151,12 +151,12 @@ private slots:
                               {ptYellowHigh, 130.0f},         {ptGreenLow, 90.0f},
                               {ptGreenHigh, 110.0f},          {ptLowEnd, "Red-Yellow-Green"},
                               {ptHighEnd, "Green-Yellow-Red"}};
-        // Carburetor temperature: -20 | -15 g 10 y 50 g, shown in Fahrenheit;
-        // the test value stays in the table's unit.
+        // Carburetor temperature: -20 | -15 g 10 y 50 g, shown in Fahrenheit,
+        // the test value too (15 C).
         QTest::newRow("carburetor bar in Fahrenheit")
             << int(ekCarburetorBar) << "Carburetor temp." << 0 << true
             << int(DefaultsLoader::lsLoaded)
-            << PropertyValues{{ptTestValue, 15.0f},  {ptYellowLow, 5.0f},
+            << PropertyValues{{ptTestValue, 59.0f},  {ptYellowLow, 5.0f},
                               {ptYellowHigh, 50.0f}, {ptGreenLow, -4.0f},
                               {ptGreenHigh, 122.0f}, {ptLowEnd, "Green-Yellow-Green"}};
         QTest::newRow("function without bands")
