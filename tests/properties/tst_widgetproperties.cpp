@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include "../scene/tst_widgetfixture.h"
+#include "app/mainwindow.h"
 #include "app/messagebanner.h"
 #include "panelfixture.h"
 #include "properties/alarmcontainer.h"
@@ -414,6 +415,22 @@ private slots:
         QCOMPARE(pValue->GetProperty(ptFunction).toString(), QString("Oil temp."));
         QCOMPARE(pValue->GetProperty(ptGreenLow).toFloat(), 60.0f);
         QCOMPARE(f.Stack()->count(), iSteps + 1);
+    }
+
+    void engineBoxReachesThePanel()
+    {
+        gui::MainWindow window;
+        QComboBox* pEngines = nullptr;
+        for (QComboBox* pBox : window.findChildren<QComboBox*>())
+        {
+            if (pBox->findText("Rotax 914") >= 0)
+                pEngines = pBox;
+        }
+        QVERIFY(pEngines);
+        pEngines->setCurrentText("Rotax 914");
+        QCOMPARE(window.Central()->PropertiesPanel()->Engine(), 101);
+        pEngines->setCurrentText("Lycoming Carb.");
+        QCOMPARE(window.Central()->PropertiesPanel()->Engine(), 700);
     }
 
     void defaultsWithoutBandsChangeNothing()
