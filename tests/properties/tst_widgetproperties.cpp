@@ -256,7 +256,11 @@ private slots:
 
         f.Scene()->SetClean();
         const int iSteps = f.Stack()->count();
+        QCOMPARE(pAlarms->Low().pToggle->text(), QString("OFF"));
+        QCOMPARE(pAlarms->Low().pToggle->toolTip(), QString("Press to turn ON"));
         pAlarms->Low().pToggle->click();
+        QCOMPARE(pAlarms->Low().pToggle->text(), QString("ON"));
+        QCOMPARE(pAlarms->Low().pToggle->toolTip(), QString("Press to turn OFF"));
         QVERIFY(pAlarms->Low().pSpin->isEnabled());
         QCOMPARE(pFirst->GetProperty(ptAlarmLowMode).toString(), QString("ON"));
         QCOMPARE(pSecond->GetProperty(ptAlarmLowMode).toString(), QString("ON"));
