@@ -1,11 +1,15 @@
 // Opening and saving a project of 20 elements on the screen and 1000 stored apart, against
 // parsing and writing the same document with QDomDocument alone, in the same run. Prints the
-// times and the ratio (target: at most 10).
+// times and the ratio (target: at most 3). Then the same with about 10000 elements:
+// the ratio of its time to ten times the 1000-element time (linear growth gives about 1,
+// target at most 1.3) and the peak memory it adds per element (target: 60 MB in all).
 
 #include <QApplication>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QTextStream>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <vector>
@@ -24,12 +28,14 @@ namespace
 
 constexpr int OnScreen = 20;
 constexpr int Apart = 1000;
+constexpr int ManyApart = 9900; // with the screen and the unit selection, near the most a file may hold
 constexpr int Rounds = 7;
+constexpr int ManyRounds = 3;
 
 // The element kinds of the palette, so the document holds every kind of sub-tree.
 const std::int32_t Kinds[] = {5, 6, 13, 7, 0, 2, 3, 9, 8, 11, 10, 12, 14, 21};
 
-QByteArray BuildDocument()
+QByteArray BuildDocument(int iApart)
 {
     gui::HeadlessProject project;
     QString qsError;
@@ -39,7 +45,7 @@ QByteArray BuildDocument()
     gui::vexa::AbstractModel* pModel = project.Model();
     gui::FacetraScene* pScene = project.Page()->Scene();
     int iKind = 0;
-    for (int i = 0; i < OnScreen + Apart; ++i)
+    for (int i = 0; i < OnScreen + iApart; ++i)
     {
         gui::FacetraGraphicsItem* pItem = pModel->CreateItem(Kinds[iKind++ % std::size(Kinds)]);
         if (!pItem)
@@ -56,10 +62,18 @@ QByteArray BuildDocument()
     return bytes;
 }
 
-template <class Work> qint64 Fastest(Work work)
+// The process's peak resident memory so far, in kilobytes.
+long PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+template <class Work> qint64 Fastest(Work work, int iRounds = Rounds)
 {
     std::vector<qint64> times;
-    for (int i = 0; i < Rounds; ++i)
+    for (int i = 0; i < iRounds; ++i)
     {
         QElapsedTimer timer;
         timer.start();
@@ -80,7 +94,7 @@ int main(int argc, char* argv[])
     gui::StartUp::RegisterApplicationFont();
     QTextStream out(stdout);
 
-    const QByteArray document = BuildDocument();
+    const QByteArray document = BuildDocument(Apart);
     if (document.isEmpty())
     {
         out << "bench_project: could not build the project\n";
@@ -125,7 +139,29 @@ int main(int argc, char* argv[])
         << " us\n";
     out << "parse + write (QDom):     " << bare / 1000 << " us\n";
     out << "ratio: " << QString::number(double(editor) / double(bare), 'f', 2)
-        << " (target <= 10)\n";
+        << " (target <= 3)\n";
+
+    // Growth: ten times the elements should cost ten times the time, and memory in step.
+    const QByteArray many = BuildDocument(ManyApart);
+    const long peakBefore = PeakKilobytes();
+    const qint64 manyTime = Fastest(
+        [&]
+        {
+            gui::HeadlessProject project;
+            QString qsError;
+            QByteArray saved;
+            bOk = bOk && project.OpenBytes(QStringLiteral("bench.fcp"), many, &qsError) &&
+                  project.Save(&saved, &qsError) && saved == many;
+        },
+        ManyRounds);
+    const long peakAdded = PeakKilobytes() - peakBefore;
+    out << "open + save of " << OnScreen << " + " << ManyApart << ": " << manyTime / 1000
+        << " us, growth ratio to 10 x " << Apart << ": "
+        << QString::number(double(manyTime) / (10.0 * double(editor)), 'f', 2)
+        << " (target <= 1.3)\n";
+    out << "peak memory added: " << peakAdded / 1024 << " MB, "
+        << QString::number(double(peakAdded) * 1024.0 / ManyApart, 'f', 0)
+        << " bytes per element (target: 60 MB in all)\n";
     if (!bOk)
         out << "warning: the editor's save differed from the document it opened\n";
     return bOk ? 0 : 1;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstring>
 
@@ -90,5 +91,8 @@ int main(int argc, char* argv[])
     window.show();
     if (!parser.positionalArguments().isEmpty())
         OpenGivenProject(window, parser.positionalArguments().constFirst());
+    // Copies left by a session that did not end cleanly are offered once the window shows.
+    if (!parser.isSet(QString::fromLatin1(kOptionQuitAfterPaint)))
+        QTimer::singleShot(0, &window, [&window]() { window.OfferRecovery(); });
     return app.exec();
 }

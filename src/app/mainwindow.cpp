@@ -9,6 +9,7 @@
 #include <QDomDocument>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSizePolicy>
 #include <QStatusBar>
@@ -25,6 +26,8 @@
 #include "model/projectdocument.h"
 #include "model/resourceicon.h"
 #include "parameter/enginetype.h"
+#include "scene/facetragraphicsitem.h"
+#include "scene/facetrascene.h"
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
 
@@ -85,6 +88,15 @@ MainWindow::MainWindow(QWidget* pParent)
     // Made now, so the first result message does not shrink the work area under the user.
     statusBar();
     RestoreGeometry();
+
+    m_pAutoSave = std::make_unique<AutoSave>(
+        [this](QByteArray* pBytes, QString* pqsFileName)
+        {
+            if (!m_pModel || !m_pModel->IsModified() || !WriteProject(pBytes))
+                return false;
+            *pqsFileName = m_pModel->FileName();
+            return true;
+        });
 }
 
 MainWindow::~MainWindow()
@@ -299,6 +311,8 @@ bool MainWindow::StartProject(const vexa::Instrument& rInstrument, const QString
 
 void MainWindow::CloseProject()
 {
+    if (m_pAutoSave)
+        m_pAutoSave->SetPending(false);
     m_pCentral->Clear();
     m_pCentral->hide();
     m_pModel.reset();
@@ -337,7 +351,69 @@ void MainWindow::PromptUnsavedChanges(CallerAction eCA)
 
 void MainWindow::ChangeWindowTitle()
 {
-    setWindowTitle(ProjectWindowTitle(m_pModel.get(), m_pModel && m_pModel->IsModified()));
+    const bool bModified = m_pModel && m_pModel->IsModified();
+    setWindowTitle(ProjectWindowTitle(m_pModel.get(), bModified));
+    if (m_pAutoSave)
+        m_pAutoSave->SetPending(bModified);
+}
+
+void MainWindow::OfferRecovery(const RecoveryQuestion& rAsk)
+{
+    for (const AutoSave::Leftover& rLeftover : AutoSave::Leftovers())
+    {
+        const RecoveryAnswer eAnswer = rAsk ? rAsk(rLeftover) : AskAboutRecovery(rLeftover);
+        if (eAnswer == raDiscard)
+            AutoSave::Remove(rLeftover);
+        // Only one project is open at a time; the others wait for a later start.
+        if (eAnswer == raRecover && RecoverProject(rLeftover))
+            return;
+    }
+}
+
+MainWindow::RecoveryAnswer MainWindow::AskAboutRecovery(const AutoSave::Leftover& rLeftover)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    QStringLiteral("Facetra did not end cleanly. A copy of '%1' with unsaved "
+                                   "changes was kept on %2.")
+                        .arg(rLeftover.fileName,
+                             rLeftover.saved.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(QStringLiteral(
+        "Recover opens the copy as an unsaved project; your file stays as it is until you "
+        "save. Later keeps the copy for the next start."));
+    QPushButton* pRecover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
+    QPushButton* pDiscard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    box.addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(pRecover);
+    box.exec();
+    if (box.clickedButton() == pRecover)
+        return raRecover;
+    if (box.clickedButton() == pDiscard)
+        return raDiscard;
+    return raLater;
+}
+
+bool MainWindow::RecoverProject(const AutoSave::Leftover& rLeftover)
+{
+    QByteArray bytes;
+    if (!AutoSave::ReadLeftover(rLeftover, &bytes))
+    {
+        ShowStatus(QStringLiteral("Cannot read the copy of '%1'.").arg(rLeftover.fileName));
+        return false;
+    }
+    if (m_pModel && m_pModel->IsModified())
+        return false;
+    OpenProject(rLeftover.fileName, bytes);
+    if (!m_pModel || m_pModel->Pages().isEmpty())
+        return false;
+    // The copy holds changes the user's file lacks: the project stays unsaved until saved.
+    m_pModel->Pages().first()->Scene()->SetModified();
+    ChangeWindowTitle();
+    // This session keeps its own copy before the old one goes.
+    m_pAutoSave->WriteNow();
+    AutoSave::Remove(rLeftover);
+    ShowStatus(QStringLiteral("Recovered '%1'.").arg(rLeftover.fileName));
+    return true;
 }
 
 void MainWindow::ZoomButtons()

@@ -6,8 +6,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+#include "app/autosave.h"
 #include "app/calleraction.h"
 #include "model/instrument.h"
 
@@ -58,6 +60,18 @@ public:
     // Asks before unsaved changes are lost, then carries out the command.
     void PromptUnsavedChanges(CallerAction eCA);
 
+    enum RecoveryAnswer
+    {
+        raRecover,
+        raDiscard,
+        raLater
+    };
+    using RecoveryQuestion = std::function<RecoveryAnswer(const AutoSave::Leftover&)>;
+    // Offers each copy left by a session that did not end cleanly; a recovered copy opens as
+    // an unsaved project under its own file name. Without a question the user is asked.
+    void OfferRecovery(const RecoveryQuestion& rAsk = RecoveryQuestion());
+    AutoSave* RecoveryCopy() const { return m_pAutoSave.get(); }
+
 public slots:
     void ChangeWindowTitle();
     void ZoomButtons();
@@ -103,6 +117,9 @@ private:
     // The project document in memory, every write checked; false when it could not be made.
     bool WriteProject(QByteArray* pBytes);
 
+    RecoveryAnswer AskAboutRecovery(const AutoSave::Leftover& rLeftover);
+    bool RecoverProject(const AutoSave::Leftover& rLeftover);
+
     std::unique_ptr<vexa::AbstractModel> m_pModel;
     WidgetCentral* m_pCentral;
     QToolBar* m_pToolBar;
@@ -130,6 +147,8 @@ private:
 
     // Enabled and disabled together with the project.
     QList<QAction*> m_projectActions;
+    // Made after the model member and destroyed before it: its end removes the copy.
+    std::unique_ptr<AutoSave> m_pAutoSave;
 };
 
 } // namespace gui

@@ -1,12 +1,14 @@
 #include "engine/elementpainter.h"
 
 #include "engine/elementfont.h"
+#include "engine/pixelsurface.h"
 #include "engine/screencolor.h"
 
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 
 namespace gui
 {
@@ -24,28 +26,69 @@ constexpr int GlyphData = 7;
 
 } // namespace
 
+// Where glyph pixels go: straight into the picture when its surface allows, in one of the
+// sixteen coverage shades of the text colour.
+struct ElementPainter::GlyphInk
+{
+    PixelSurface surface;
+    std::array<QRgb, 16> shades;
+};
+
 void ElementPainter::FillRect(QPainter& painter, int x, int y, int w, int h, quint32 screenColor)
 {
     if (w <= 0 || h <= 0)
     {
         return;
     }
-    painter.fillRect(QRect(x, y, w, h), ScreenColor::FromScreen(screenColor));
+    const QColor color = ScreenColor::FromScreen(screenColor);
+    PixelSurface surface(painter);
+    if (!surface.IsDirect())
+    {
+        painter.fillRect(QRect(x, y, w, h), color);
+        return;
+    }
+    // A transparent fill changes nothing.
+    if (color.alpha() == 0)
+    {
+        return;
+    }
+    const QRgb premultiplied = PixelSurface::Premultiplied(color.rgba());
+    for (int row = y; row < y + h; ++row)
+    {
+        surface.BlendRow(x, row, w, premultiplied);
+    }
 }
 
 void ElementPainter::PlotPixel(QPainter& painter, int x, int y, quint32 argb)
 {
-    // A one-pixel fill blends exactly like a one-pixel point, without a pen change per pixel,
-    // which made pictures with much text slow to paint.
-    painter.setPen(QPen(ScreenColor::FromArgb(argb), 1, Qt::SolidLine));
-    painter.fillRect(x, y, 1, 1, painter.pen().color());
+    // The pen keeps the pixel's colour, as lines drawn next rely on it.
+    const QColor color = ScreenColor::FromArgb(argb);
+    if (painter.pen().color() != color || painter.pen().width() != 1 ||
+        painter.pen().style() != Qt::SolidLine)
+    {
+        painter.setPen(QPen(color, 1, Qt::SolidLine));
+    }
+    PixelSurface surface(painter);
+    if (!surface.IsDirect())
+    {
+        // A one-pixel fill blends exactly like a one-pixel point.
+        painter.fillRect(x, y, 1, 1, color);
+        return;
+    }
+    surface.Blend(x, y, PixelSurface::Premultiplied(color.rgba()));
 }
 
 void ElementPainter::PlotAlpha(QPainter& painter, int x, int y, int alpha)
 {
     QColor color = painter.pen().color();
     color.setAlpha(std::clamp(alpha, 0, 255));
-    painter.fillRect(x, y, 1, 1, color);
+    PixelSurface surface(painter);
+    if (!surface.IsDirect())
+    {
+        painter.fillRect(x, y, 1, 1, color);
+        return;
+    }
+    surface.Blend(x, y, PixelSurface::Premultiplied(color.rgba()));
 }
 
 void ElementPainter::DrawQuadrant(QPainter& painter, int cx, int cy, int rx, int ry, int quadrant,
@@ -148,15 +191,29 @@ void ElementPainter::DrawTriangle(QPainter& painter, int x, int y, int size, int
     {
         return;
     }
+    PixelSurface surface(painter);
+    const QRgb premultiplied = PixelSurface::Premultiplied(color.rgba());
+    auto row = [&](int left, int top, int width)
+    {
+        if (surface.IsDirect())
+        {
+            if (color.alpha() != 0)
+            {
+                surface.BlendRow(left, top, width, premultiplied);
+            }
+            return;
+        }
+        painter.fillRect(QRect(left, top, width, 1), color);
+    };
     for (int k = 0; k < size; ++k)
     {
         // Each row pair is size - k pixels long, shrinking away from the tip row.
         const int left = direction == diRight ? x - size + 1 : x + k;
         const int width = size - k;
-        painter.fillRect(QRect(left, y - k, width, 1), color);
+        row(left, y - k, width);
         if (k != 0)
         {
-            painter.fillRect(QRect(left, y + k, width, 1), color);
+            row(left, y + k, width);
         }
     }
 }
@@ -194,8 +251,8 @@ QSize ElementPainter::MeasureText(const QByteArray& text, int fontId)
     return MeasureText(text, terva::ElementFont(fontId));
 }
 
-void ElementPainter::DrawGlyph(QPainter& painter, int x, int y, int fontHeight,
-                               const unsigned char* glyph)
+void ElementPainter::DrawGlyph(QPainter& painter, const GlyphInk& ink, int x, int y,
+                               int fontHeight, const unsigned char* glyph)
 {
     const int width = glyph[GlyphWidth];
     if (width == 0)
@@ -213,7 +270,15 @@ void ElementPainter::DrawGlyph(QPainter& painter, int x, int y, int fontHeight,
         {
             if (coverage != 0)
             {
-                PlotAlpha(painter, x + pixel % width, top + pixel / width, coverage * 16);
+                if (ink.surface.IsDirect())
+                {
+                    ink.surface.Blend(x + pixel % width, top + pixel / width,
+                                      ink.shades[coverage]);
+                }
+                else
+                {
+                    PlotAlpha(painter, x + pixel % width, top + pixel / width, coverage * 16);
+                }
             }
             ++pixel;
         }
@@ -266,11 +331,19 @@ QRect ElementPainter::DrawText(QPainter& painter, int x, int y, const QByteArray
         break;
     }
 
+    // The sixteen coverage shades of the text colour, made once for the whole text.
+    GlyphInk ink{PixelSurface(painter), {}};
+    for (int coverage = 1; coverage < 16; ++coverage)
+    {
+        QColor shade = color;
+        shade.setAlpha(coverage * 16);
+        ink.shades[coverage] = PixelSurface::Premultiplied(shade.rgba());
+    }
     int pen = start;
     for (const char c : text)
     {
         const unsigned char* glyph = Glyph(font, static_cast<unsigned char>(c));
-        DrawGlyph(painter, pen, y, height, glyph);
+        DrawGlyph(painter, ink, pen, y, height, glyph);
         pen += glyph[GlyphAdvance];
     }
     // The glyphs changed the pen's alpha; leave the painter with the text colour.
@@ -293,11 +366,14 @@ void ElementPainter::DrawPicture(QPainter& painter, int x, int y, int w, int h,
     }
     const qint64 total = qint64(w) * h;
     qint64 pixel = 0;
+    PixelSurface surface(painter);
 
     // Paints pixels [pixel, pixel + count) row segment by row segment.
     auto paintRun = [&](qint64 count, quint16 value)
     {
-        const QColor color = ScreenColor::FromArgb(ScreenColor::Rgb565ToArgb(value));
+        const quint32 argb = ScreenColor::Rgb565ToArgb(value);
+        const QColor color = ScreenColor::FromArgb(argb);
+        const QRgb premultiplied = PixelSurface::Premultiplied(argb);
         qint64 n = pixel;
         const qint64 end = pixel + count;
         while (n < end)
@@ -306,7 +382,14 @@ void ElementPainter::DrawPicture(QPainter& painter, int x, int y, int w, int h,
             const int column = int(n % w);
             const int length = int(std::min<qint64>(end - n, w - column));
             const int left = mirrored ? w - column - length : column;
-            painter.fillRect(QRect(x + left, y + row, length, 1), color);
+            if (surface.IsDirect())
+            {
+                surface.BlendRow(x + left, y + row, length, premultiplied);
+            }
+            else
+            {
+                painter.fillRect(QRect(x + left, y + row, length, 1), color);
+            }
             n += length;
         }
     };

@@ -86,8 +86,9 @@ public:
     static void DrawVLine(QPainter& painter, int x, int y1, int y2);
 
 private:
+    struct GlyphInk;
     static const unsigned char* Glyph(FontTable font, unsigned char code);
-    static void DrawGlyph(QPainter& painter, int x, int y, int fontHeight,
+    static void DrawGlyph(QPainter& painter, const GlyphInk& ink, int x, int y, int fontHeight,
                           const unsigned char* glyph);
     static void DrawPicture(QPainter& painter, int x, int y, int w, int h,
                             const unsigned char* data, std::size_t size, bool mirrored);

@@ -234,7 +234,7 @@ bool ModelVexa::Save(QIODevice* pDevice)
 void ModelVexa::Load(const QDomElement& rRoot)
 {
     // The units come first: every element is created for them.
-    m_pLastLoaded = nullptr;
+    m_loaded.clear();
     UnitSelection units = Units();
     parameter::ReadGlobalUnits(rRoot.firstChildElement(QStringLiteral("global-units")), units);
     ApplyUnits(units);
@@ -244,6 +244,7 @@ void ModelVexa::Load(const QDomElement& rRoot)
          panel = panel.nextSiblingElement(qsPanel))
         LoadPanel(panel);
     LoadPanel(rRoot.firstChildElement(QStringLiteral("aliens")));
+    PlaceLoaded();
 
     const QString qsEngine = rRoot.firstChildElement(QStringLiteral("engine-type")).text();
     if (!qsEngine.isEmpty())
@@ -347,14 +348,23 @@ void ModelVexa::LoadPanel(const QDomElement& rPanel)
             qWarning("The Item Does Not Exist!");
             continue;
         }
-        pScene->addItem(pItem->GraphicsItem());
-        // The file lists the topmost element first; each element goes below the one read
-        // before it, so saving again writes the same order and overlaps stay as they were.
-        if (m_pLastLoaded != nullptr && m_pLastLoaded->scene() == pScene)
-            pItem->GraphicsItem()->stackBefore(m_pLastLoaded);
-        m_pLastLoaded = pItem->GraphicsItem();
-        pItem->ReadXml(element);
+        m_loaded.emplace_back(pItem, element);
     }
+}
+
+void ModelVexa::PlaceLoaded()
+{
+    FacetraScene* pScene = FirstScene();
+    if (pScene == nullptr)
+        return;
+    // The file lists the topmost element first, and of equal items the one added last lies on
+    // top: adding them in reverse keeps the file's order (saving again writes the same order,
+    // overlaps stay as they were) without restacking the scene for every element.
+    for (auto it = m_loaded.rbegin(); it != m_loaded.rend(); ++it)
+        pScene->addItem(it->first->GraphicsItem());
+    for (const auto& [pItem, element] : m_loaded)
+        pItem->ReadXml(element);
+    m_loaded.clear();
 }
 
 } // namespace gui::vexa

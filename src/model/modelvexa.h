@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QDomElement>
+
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QGraphicsItem;
 
@@ -55,8 +59,11 @@ protected:
 
 private:
     const ElementVocabulary& m_vocabulary;
-    // The element read last while loading; the next one is stacked below it.
-    QGraphicsItem* m_pLastLoaded = nullptr;
+    // Adds the elements read by LoadPanel to the scene and reads their properties.
+    void PlaceLoaded();
+
+    // Elements made while loading, in file order (topmost first), with their sub-trees.
+    std::vector<std::pair<FacetraGraphicsItem*, QDomElement>> m_loaded;
 };
 
 } // namespace gui::vexa

@@ -28,6 +28,16 @@ public:
         // Entries of the root's sections (the elements of the panels, among a few others):
         // each becomes a scene item with its picture, so a flood of them would stall opening.
         int maxEntries = 10000;
+        // The DOM parser keeps an element's attributes in a list searched on every insertion,
+        // so a flood of attributes costs quadratic time; real elements carry a handful.
+        int maxAttributes = 64;
+        // Character data of one text node: far above any label, yet a picture of it stays small.
+        int maxText = 64 * 1024;
+        // Nodes (elements, texts, comments, instructions) inside one entry of a section and in
+        // the rest of the document: every node costs the DOM about a hundred bytes, so floods
+        // of empty elements, comments or character references would take gigabytes.
+        int maxNodesPerEntry = 512;
+        int maxNodesOutsideEntries = 20000;
     };
 
     struct Result

@@ -99,6 +99,10 @@ void WidgetPage::SetUpView()
     m_pView->setTransformationAnchor(QGraphicsView::NoAnchor);
     m_pView->setResizeAnchor(QGraphicsView::NoAnchor);
     m_pView->viewport()->installEventFilter(this);
+    // Every item restores what it changes on the painter and none is antialiased at its
+    // edges, so the view need not save the painter around each item nor widen its updates.
+    m_pView->setOptimizationFlags(QGraphicsView::DontSavePainterState |
+                                  QGraphicsView::DontAdjustForAntialiasing);
 }
 
 void WidgetPage::SetUpBackground()

@@ -222,6 +222,10 @@ void ElementXml::Write(const Base& rElement, XmlWriter& rWriter)
 namespace
 {
 
+// The longest text a property keeps from a file: several times the longest label the
+// instrument shows, yet short enough that the picture of a hostile label stays small.
+constexpr int MaxStoredText = 64;
+
 // The text of each child element by tag, the first one of a tag winning; gathered once so
 // that an element with many properties is not searched again for every one of them.
 class ChildTexts
@@ -233,13 +237,22 @@ public:
              child = child.nextSiblingElement())
         {
             if (!m_texts.contains(child.tagName()))
-                m_texts.insert(child.tagName(), child.text());
+                m_texts.insert(child.tagName(), Bounded(child));
         }
     }
 
     QString operator()(const char* pTag) const { return m_texts.value(QLatin1String(pTag)); }
 
 private:
+    static QString Bounded(const QDomElement& rChild)
+    {
+        const QString qsText = rChild.text();
+        if (qsText.size() <= MaxStoredText)
+            return qsText;
+        qWarning("Text of '%s' cut to %d characters.", qPrintable(rChild.tagName()), MaxStoredText);
+        return qsText.left(MaxStoredText);
+    }
+
     QHash<QString, QString> m_texts;
 };
 

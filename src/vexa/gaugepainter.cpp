@@ -2,6 +2,7 @@
 
 #include "engine/elementfont.h"
 #include "engine/elementpainter.h"
+#include "engine/elementpicture.h"
 #include "vexa/elementpictures.h"
 
 #include <QPainter>
@@ -343,33 +344,30 @@ void GaugePainter::DrawEngineStatus(QPainter& painter, int engineType, const QCo
 
 QPixmap GaugePainter::HorizontalBarPicture(int width, int p, int lowEnd, int highEnd)
 {
-    QPixmap pixmap(width, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    ElementPicture picture(width, 16);
+    QPainter& painter = picture.Painter();
     DrawBandBar(painter, 0, 2, width, 12, p, lowEnd, highEnd);
-    return pixmap;
+    return picture.Take();
 }
 
 QPixmap GaugePainter::VerticalBarPicture(int height, int p, int lowEnd, int highEnd)
 {
-    QPixmap pixmap(16, height);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    ElementPicture picture(16, height);
+    QPainter& painter = picture.Painter();
     DrawVerticalBandBar(painter, 2, 0, 12, height, p, lowEnd, highEnd);
-    return pixmap;
+    return picture.Take();
 }
 
 QPixmap GaugePainter::CompoundBarPicture(const QByteArray& label, const QByteArray& value, int p,
                                          int lowEnd, int highEnd, const QColor& color,
                                          const QColor& valueColor)
 {
-    QPixmap pixmap(224, 33);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    ElementPicture picture(224, 33);
+    QPainter& painter = picture.Painter();
     DrawBandBar(painter, 0, 17, 110, 11, p, lowEnd, highEnd);
     DrawText(painter, 0, 0, label, FontTiny, color, ElementPainter::alLeft);
     DrawText(painter, 219, 2, value, FontNormal, valueColor, ElementPainter::alRight);
-    return pixmap;
+    return picture.Take();
 }
 
 QPixmap GaugePainter::CompactBarPicture(int count, const QByteArray& label, const QByteArray& value,
@@ -377,9 +375,8 @@ QPixmap GaugePainter::CompactBarPicture(int count, const QByteArray& label, cons
 {
     // Rows for 2 to 12 cylinders; anything else read from a damaged file is kept in range.
     count = std::clamp(count, 2, 12);
-    QPixmap pixmap(224, 11 * count + 17);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    ElementPicture picture(224, 11 * count + 17);
+    QPainter& painter = picture.Painter();
     for (int i = 0; i < count; ++i)
     {
         DrawCompactBandBar(painter, 0, 17 + 11 * i, 110, 7, p, lowEnd, highEnd);
@@ -390,54 +387,49 @@ QPixmap GaugePainter::CompactBarPicture(int count, const QByteArray& label, cons
     {
         DrawText(painter, 219, 11 * count - 9, value, FontSmall, color, ElementPainter::alRight);
     }
-    return pixmap;
+    return picture.Take();
 }
 
 QPixmap GaugePainter::FuelBarPicture(int p, float yellowLow, float greenLow, float capacity,
                                      const QColor& color)
 {
-    QPixmap pixmap(27, 117);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    ElementPicture picture(27, 117);
+    QPainter& painter = picture.Painter();
     DrawTube(painter, 0, 0, 17, 110, p, yellowLow, greenLow, capacity, color);
-    return pixmap;
+    return picture.Take();
 }
 
 QPixmap GaugePainter::SliderPicture(int knob, bool horizontal)
 {
-    QPixmap pixmap(horizontal ? QSize(113, 25) : QSize(25, 113));
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    ElementPicture picture(horizontal ? QSize(113, 25) : QSize(25, 113));
+    QPainter& painter = picture.Painter();
     DrawSlider(painter, knob, horizontal);
-    return pixmap;
+    return picture.Take();
 }
 
 QPixmap GaugePainter::BoxPicture(const QByteArray& label, const QByteArray& value)
 {
-    QPixmap pixmap(99, 62);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    ElementPicture picture(99, 62);
+    QPainter& painter = picture.Painter();
     DrawBox(painter, 0, 0, 99, 62, label, value, 0xFFFFFF, 0x707070, 0xFFFFFF, 0);
-    return pixmap;
+    return picture.Take();
 }
 
 QPixmap GaugePainter::ArcPicture(const QByteArray& label, const QByteArray& value, int lowEnd,
                                  int highEnd, float position, const QColor& color)
 {
-    QPixmap pixmap(134, 130);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    ElementPicture picture(134, 130);
+    QPainter& painter = picture.Painter();
     DrawArc(painter, label, value, lowEnd, highEnd, position, color);
-    return pixmap;
+    return picture.Take();
 }
 
 QPixmap GaugePainter::EngineStatusPicture(int engineType, const QColor& color)
 {
-    QPixmap pixmap(100, 42);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    ElementPicture picture(100, 42);
+    QPainter& painter = picture.Painter();
     DrawEngineStatus(painter, engineType, color);
-    return pixmap;
+    return picture.Take();
 }
 
 QRect GaugePainter::DrawText(QPainter& painter, int x, int y, const QByteArray& text, int fontId,

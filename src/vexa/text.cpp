@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "engine/elementpainter.h"
+#include "engine/elementpicture.h"
 
 namespace gui::vexa
 {
@@ -45,12 +46,12 @@ void Text::Redraw()
     const QByteArray text = DisplayedBytes();
     const int iFont = FontIdOf();
     const QSize size = ElementPainter::MeasureText(text, iFont);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    ElementPainter::DrawText(painter, 0, 0, text, iFont, GetStateColor(), ElementPainter::alLeft);
-    painter.end();
-    setPixmap(pixmap);
+    ElementPicture picture(size);
+    // A picture too large to allocate is left empty rather than painted into nothing.
+    if (!picture.IsNull())
+        ElementPainter::DrawText(picture.Painter(), 0, 0, text, iFont, GetStateColor(),
+                                 ElementPainter::alLeft);
+    setPixmap(picture.Take());
 }
 
 } // namespace gui::vexa

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/elementpainter.h"
+#include "engine/elementpicture.h"
 #include "parameter/elementfunctions.h"
 #include "parameter/format.h"
 
@@ -169,19 +170,17 @@ void Value::Redraw()
     const QSize size = ElementPainter::MeasureText(text, iFont);
     const int iWidth = size.width();
 
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    if (!pixmap.isNull())
-    {
-        int iX = 0;
-        if (iAlignment == aiRight)
-            iX = iWidth;
-        else if (iAlignment == aiCenter)
-            iX = iWidth / 2;
-        QPainter painter(&pixmap);
-        ElementPainter::DrawText(painter, iX, 0, text, iFont, GetStateColor(), iAlignment);
-    }
-    setPixmap(pixmap);
+    ElementPicture picture(size);
+    int iX = 0;
+    if (iAlignment == aiRight)
+        iX = iWidth;
+    else if (iAlignment == aiCenter)
+        iX = iWidth / 2;
+    // A picture too large to allocate is left empty rather than painted into nothing.
+    if (!picture.IsNull())
+        ElementPainter::DrawText(picture.Painter(), iX, 0, text, iFont, GetStateColor(),
+                                 iAlignment);
+    setPixmap(picture.Take());
 
     // Keep the anchor: the right edge of a right-aligned value, the centre of a
     // centred one.

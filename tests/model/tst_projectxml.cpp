@@ -404,6 +404,21 @@ private slots:
         QCOMPARE(Project(reopened.Saved()).Saved(), project.Saved());
     }
 
+    // A label far longer than any the instrument shows is cut on reading, so a hostile file
+    // cannot make a picture of megabytes; labels of real length are kept whole.
+    void overlongTextIsCut()
+    {
+        const QByteArray longLabel(60000, 'W');
+        Project project(Document("<string><x>1</x><y>2</y><text>" + longLabel + "</text></string>"
+                                 "<string><x>1</x><y>40</y><text>OIL TEMP</text></string>"));
+        QVERIFY(project.IsOpen());
+        const QList<FacetraGraphicsItem*> elements = project.Elements();
+        QCOMPARE(elements.size(), 2);
+        QCOMPARE(elements.at(0)->GetProperty(ptLabel).toString(), QString(64, 'W'));
+        QVERIFY(elements.at(0)->GraphicsItem()->boundingRect().width() < 64 * 40);
+        QCOMPARE(elements.at(1)->GetProperty(ptLabel).toString(), QStringLiteral("OIL TEMP"));
+    }
+
 private:
     int m_iNotices = 0;
 };

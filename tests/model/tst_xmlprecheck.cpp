@@ -34,6 +34,17 @@ QByteArray Laughs()
     return bytes;
 }
 
+// A document whose root holds the given content, built by repeating one piece.
+QByteArray Flood(const QByteArray& rPrefix, const QByteArray& rPiece, int iCount,
+                 const QByteArray& rSuffix)
+{
+    QByteArray bytes = rPrefix;
+    bytes.reserve(rPrefix.size() + rPiece.size() * iCount + rSuffix.size());
+    for (int i = 0; i < iCount; ++i)
+        bytes += rPiece;
+    return bytes + rSuffix;
+}
+
 } // namespace
 
 class TestXmlPreCheck : public QObject
@@ -128,6 +139,74 @@ private slots:
         // The default leaves room for ten times the largest projects seen.
         QVERIFY(XmlPreCheck::Check(document(9000)).Passed());
         QCOMPARE(XmlPreCheck::Check(document(10001)).outcome, XmlPreCheck::ocRefused);
+    }
+
+    // Floods the DOM parser handles in quadratic time or with a node per item are refused by
+    // the scan, which stays linear; the same shapes within the limits pass.
+    void floodsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray panel = "<tovi><panel><string>";
+        const QByteArray end = "</string></panel></tovi>";
+        QTest::newRow("attribute flood")
+            << [] {
+                   QByteArray bytes = "<tovi";
+                   for (int i = 0; i < 200; ++i)
+                       bytes += " a" + QByteArray::number(i) + "=\"1\"";
+                   return bytes + "/>";
+               }()
+            << "more than 64 attributes";
+        QTest::newRow("namespace attribute flood")
+            << [] {
+                   QByteArray bytes = "<tovi";
+                   for (int i = 0; i < 200; ++i)
+                       bytes += " xmlns:n" + QByteArray::number(i) + "=\"u" +
+                                QByteArray::number(i) + "\"";
+                   return bytes + "/>";
+               }()
+            << "more than 64 attributes";
+        QTest::newRow("attribute-list declarations")
+            << Flood("<?xml version=\"1.0\"?><!DOCTYPE tovi [", "<!ATTLIST tovi a CDATA \"1\">",
+                     1000, "]><tovi/>")
+            << "document-type declarations";
+        QTest::newRow("long text") << Flood(panel + "<text>", "x", 64 * 1024 + 1, "</text>" + end)
+                                   << "longer than 65536 characters";
+        QTest::newRow("character references")
+            << Flood(panel + "<text>", "&#65;", 64 * 1024 + 1, "</text>" + end)
+            << "longer than 65536 characters";
+        QTest::newRow("character references in an attribute")
+            << Flood("<tovi a=\"", "&#65;", 64 * 1024 + 1, "\"/>") << "longer than 65536 characters";
+        QTest::newRow("empty elements in one entry")
+            << Flood(panel, "<a/>", 600, end) << "too many nodes";
+        QTest::newRow("empty elements outside the panels")
+            << Flood("<tovi>", "<a/>", 30000, "</tovi>") << "too many nodes";
+        QTest::newRow("comments") << Flood("<tovi>", "<!---->", 30000, "</tovi>")
+                                  << "too many nodes";
+        QTest::newRow("processing instructions")
+            << Flood("<tovi>", "<?p?>", 30000, "</tovi>") << "too many nodes";
+    }
+
+    void floodsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const XmlPreCheck::Result result = XmlPreCheck::Check(bytes);
+        QCOMPARE(result.outcome, XmlPreCheck::ocRefused);
+        QVERIFY2(result.message.contains(message), qPrintable(result.message));
+    }
+
+    // What a real project holds passes: a DOCTYPE without declarations, a few attributes, a
+    // label with references and an entry of usual size.
+    void ordinaryShapesPass()
+    {
+        QByteArray bytes = "<?xml version=\"1.0\"?><!DOCTYPE tovi><tovi instrument=\"Vexa\" "
+                           "model=\"I\"><panel><value>";
+        for (int i = 0; i < 60; ++i)
+            bytes += "\n   <c" + QByteArray::number(i) + ">&amp;&#65;</c" + QByteArray::number(i) + ">";
+        bytes += "</value></panel></tovi>";
+        const XmlPreCheck::Result result = XmlPreCheck::Check(bytes);
+        QVERIFY2(result.Passed(), qPrintable(result.message));
     }
 
     void sizeLimit()

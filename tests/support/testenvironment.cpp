@@ -15,6 +15,9 @@ void TestEnvironment::PrepareProcess()
     // Even before the store is redirected, never point at the user's config.
     static QTemporaryDir earlyConfig;
     qputenv("XDG_CONFIG_HOME", earlyConfig.path().toLocal8Bit());
+    // Recovery copies and other data files stay private to the test run too.
+    static QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
 }
 
 TestEnvironment::TestEnvironment()

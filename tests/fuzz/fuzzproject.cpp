@@ -1,0 +1,34 @@
+// Fuzz target: the project opening path (streaming pre-check, DOM, instrument, model with its
+// pages and elements) and saving what was opened, as the editor and the tool do it.
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "app/headlessproject.h"
+#include "model/modelvexa.h"
+
+extern "C" int LLVMFuzzerInitialize(int* pArgc, char*** pArgv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Refusals and element warnings are expected on every other input; keep the log quiet.
+    qputenv("QT_LOGGING_RULES", "*.warning=false");
+    static QApplication application(*pArgc, *pArgv);
+    // Nobody answers a message box here.
+    gui::vexa::ModelVexa::SetCapacityNotice([]() {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t uiSize)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(pData), static_cast<int>(uiSize));
+    gui::HeadlessProject project;
+    QString qsError;
+    if (!project.OpenBytes(QStringLiteral("fuzz.fcp"), bytes, &qsError))
+        return 0;
+    QByteArray saved;
+    project.Save(&saved, &qsError);
+    return 0;
+}
