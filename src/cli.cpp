@@ -14,6 +14,7 @@
 
 #include <cstdio>
 
+#include "app/clisvgcommand.h"
 #include "app/defaultscommand.h"
 #include "app/headlessproject.h"
 #include "app/qwafilemanager.h"
@@ -49,6 +50,8 @@ const char* const Usage =
     "  render IN -o OUT.png [--zoom 1|2|4] [--face]\n"
     "                           draw the page as the editor shows it at zoom level 0;\n"
     "                           --face adds the face mask or the scale\n"
+    "  svg IN [-o OUT.svg]      write the drawing of the project's round scale;\n"
+    "                           OUT defaults to IN without \".fcp\", plus \".svg\"\n"
     "\n"
     "Options:\n"
     "  -h, --help               show this text\n"
@@ -108,7 +111,9 @@ int Parse(const QStringList& rWords, Command* pCommand)
     for (int i = 1; i < rWords.size(); ++i)
     {
         const QString& rqsWord = rWords.at(i);
-        if (pCommand->name == QLatin1String("render") && rqsWord == QLatin1String("-o"))
+        const bool bTakesOutput =
+            pCommand->name == QLatin1String("render") || pCommand->name == QLatin1String("svg");
+        if (bTakesOutput && rqsWord == QLatin1String("-o"))
         {
             if (++i >= rWords.size())
                 return UsageError(QStringLiteral("-o needs a file name"));
@@ -167,6 +172,13 @@ int Parse(const QStringList& rWords, Command* pCommand)
             return UsageError(QStringLiteral("render needs one IN"));
         if (pCommand->output.isEmpty())
             return UsageError(QStringLiteral("render needs -o OUT.png"));
+        pCommand->inputs = positional;
+        return 0;
+    }
+    if (pCommand->name == QLatin1String("svg"))
+    {
+        if (positional.size() != 1)
+            return UsageError(QStringLiteral("svg needs one IN"));
         pCommand->inputs = positional;
         return 0;
     }
@@ -338,5 +350,7 @@ int main(int argc, char* argv[])
         return RunCheck(command);
     if (command.name == QLatin1String("defaults"))
         return gui::DefaultsCommand::Run(command.inputs.first(), command.output, Out(), Err());
+    if (command.name == QLatin1String("svg"))
+        return gui::CliSvgCommand::Run(command.inputs.first(), command.output, Err());
     return RunRender(command);
 }

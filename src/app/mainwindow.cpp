@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDialog>
 #include <QDomDocument>
 #include <QIcon>
@@ -30,6 +31,8 @@
 #include "scene/facetrascene.h"
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
+#include "tovi/scalebase.h"
+#include "tovi/scalesvgexport.h"
 
 namespace gui
 {
@@ -702,8 +705,26 @@ void MainWindow::OnExportFXB()
 
 void MainWindow::OnExportSVG()
 {
-    if (m_pModel)
-        ShowUnavailable(QStringLiteral("Export Scale"));
+    WidgetPage* pPage = m_pCentral->CurrentPage();
+    if (!m_pModel || pPage == nullptr || pPage->Scene()->GetScaleItem() == nullptr)
+        return;
+    const QString qsOutput = vexa::ScaleSvgExport::SvgPath(m_pModel->FileName());
+    const auto* pScale = dynamic_cast<const vexa::ScaleBase*>(pPage->Scene()->GetScaleItem());
+    if (m_pModel->GetInstrument().Type() != vexa::itTovi || pScale == nullptr)
+    {
+        qWarning().noquote() << "No Painter for instrument type"
+                             << vexa::TypeName(m_pModel->GetInstrument().Type());
+    }
+    else
+    {
+        QString qsError;
+        if (!vexa::ScaleSvgExport::Write(*pScale, qsOutput, &qsError))
+        {
+            ShowStatus(qsError);
+            return;
+        }
+    }
+    ShowStatus(QStringLiteral("Exported '%1'.").arg(qsOutput));
 }
 
 void MainWindow::OnEngineSelectionChanged(const QString& qs)

@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "tovi/tovialtimeter.h"
+#include "tovi/tovistandard.h"
+
 namespace gui::vexa
 {
 
@@ -18,6 +21,22 @@ void ModelTovi::FillElementList(QListWidget* pList) const
         {14, ":Element/ThrottleValue"},
     };
     FillPalette(pList, std::begin(kEntries), std::end(kEntries));
+}
+
+ScaleGraphicsItem* ModelTovi::CreateScaleItem() const
+{
+    if (GetInstrument().Type() != itTovi)
+        return nullptr;
+    const int iModel = static_cast<int>(GetInstrument().Tovi());
+    switch (GetInstrument().Tovi())
+    {
+    case ToviModel::tm57:
+    case ToviModel::tm80:
+        return new ToviStandard(iModel, &Units());
+    case ToviModel::tmAltimeter80:
+        return new ToviAltimeter(iModel, &Units());
+    }
+    return nullptr;
 }
 
 } // namespace gui::vexa

@@ -2,6 +2,11 @@
 
 #include "model/modelvexa.h"
 
+namespace gui
+{
+class ScaleGraphicsItem;
+}
+
 namespace gui::vexa
 {
 
@@ -14,6 +19,9 @@ public:
     ~ModelTovi() override;
 
     void FillElementList(QListWidget* pList) const override;
+    // The page's round scale: ToviStandard for the 57 and 80, ToviAltimeter for the
+    // Altimeter 80; null for any other model. The caller owns it.
+    ScaleGraphicsItem* CreateScaleItem() const;
 };
 
 } // namespace gui::vexa

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include "model/abstractmodel.h"
+#include "model/modeltovi.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/facetragraphicsitem.h"
@@ -110,8 +111,12 @@ void WidgetPage::SetUpBackground()
     const vexa::Instrument& rInstrument = m_pModel->GetInstrument();
     if (rInstrument.Type() == vexa::itTovi)
     {
-        // A Tovi page shows its scale item instead of a mask; the model's
-        // factory for it arrives with the scale element.
+        // A Tovi page shows its scale item instead of a mask.
+        if (const auto* pTovi = dynamic_cast<const vexa::ModelTovi*>(m_pModel))
+        {
+            m_pScene->SetScaleItem(pTovi->CreateScaleItem());
+            m_pScene->SetScaleEnabled(m_pTools->ScaleEditing());
+        }
         return;
     }
     QPixmap mask;

@@ -80,6 +80,8 @@ private slots:
                                         << "save needs IN and OUT";
         QTest::newRow("render needs -o") << QStringList{"render", "a.fcp"} << 2 << ""
                                          << "render needs -o OUT.png";
+        QTest::newRow("svg needs one IN") << QStringList{"svg"} << 2 << ""
+                                          << "svg needs one IN";
         QTest::newRow("bad zoom") << QStringList{"render", "a.fcp", "-o", "a.png", "--zoom", "3"}
                                   << 2 << ""
                                   << "--zoom must be 1, 2 or 4";
@@ -152,16 +154,18 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::newRow("save") << "save";
         QTest::newRow("render") << "render";
+        QTest::newRow("svg") << "svg";
     }
 
     void unwritableOutputFails()
     {
         QFETCH(QString, command);
         const QString qsIn = m_dir.filePath("w.fcp");
-        QVERIFY(Write(qsIn, EmptyVexa));
         const QString qsOut = m_dir.filePath("no/such/folder/out");
+        const bool bScale = command == "svg";
+        QVERIFY(Write(qsIn, bScale ? Tovi("57", "") : EmptyVexa));
         const QStringList arguments = command == "save" ? QStringList{"save", qsIn, qsOut}
-                                                        : QStringList{"render", qsIn, "-o", qsOut};
+                                                        : QStringList{command, qsIn, "-o", qsOut};
         const Run run = Cli(arguments, m_dir.path());
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(qsOut.toUtf8()), run.err.constData());
@@ -299,7 +303,91 @@ private slots:
         QVERIFY(iChanged > 100);
     }
 
+    // A Tovi project gets its scale on opening; saving writes it, and the saved file is the
+    // same after another round.
+    void toviScaleIsSavedAndReadBack_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("57") << "57";
+        QTest::newRow("80") << "80";
+        QTest::newRow("altimeter") << "Altimeter 80";
+    }
+
+    void toviScaleIsSavedAndReadBack()
+    {
+        QFETCH(QString, model);
+        const QString qsIn = m_dir.filePath("tovi.fcp");
+        QVERIFY(Write(qsIn, Tovi(model, "")));
+        const QString qsOut = m_dir.filePath("tovi-saved.fcp");
+        QCOMPARE(Cli({"save", qsIn, qsOut}, m_dir.path()).exitCode, 0);
+        const QByteArray saved = Read(qsOut);
+        QVERIFY(saved.contains("   <scale>\n      <needle>"));
+        QVERIFY(saved.contains("         <arc span="));
+        const QString qsAgain = m_dir.filePath("tovi-again.fcp");
+        QCOMPARE(Cli({"save", qsOut, qsAgain}, m_dir.path()).exitCode, 0);
+        QCOMPARE(Read(qsAgain), saved);
+    }
+
+    void checkReportsTheScale()
+    {
+        const QString qsIn = m_dir.filePath("green.fcp");
+        QVERIFY(Write(qsIn, Tovi("57", "<scale><green>60</green></scale>")));
+        const Run run = Cli({"check", qsIn}, m_dir.path());
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(run.out, QByteArray("scale: 'Green' should not be less than or equal to "
+                                     "'Start'.\n"));
+        QVERIFY(Write(qsIn, Tovi("57", "")));
+        QCOMPARE(Cli({"check", qsIn}, m_dir.path()).exitCode, 0);
+    }
+
+    void svgWritesTheScale()
+    {
+        const QString qsIn = m_dir.filePath("scale.fcp");
+        QVERIFY(Write(qsIn, Tovi("80", "")));
+        const QString qsSvg = m_dir.filePath("scale.svg");
+        QFile::remove(qsSvg);
+        const Run run = Cli({"svg", qsIn}, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(Read(qsSvg).contains("<title>SVG Generator for scales</title>"));
+
+        const QString qsNamed = m_dir.filePath("named.svg");
+        QCOMPARE(Cli({"svg", qsIn, "-o", qsNamed}, m_dir.path()).exitCode, 0);
+        QVERIFY(Read(qsNamed).contains("viewBox=\"0 0 400 400\""));
+    }
+
+    void svgWithoutScaleFails()
+    {
+        const QString qsIn = m_dir.filePath("vexa.fcp");
+        QVERIFY(Write(qsIn, EmptyVexa));
+        const Run run = Cli({"svg", qsIn}, m_dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("has no scale to export"), run.err.constData());
+        QVERIFY(!QFile::exists(m_dir.filePath("vexa.svg")));
+    }
+
+    void renderWithFaceDrawsTheDial()
+    {
+        const QString qsIn = m_dir.filePath("dial.fcp");
+        QVERIFY(Write(qsIn, Tovi("80", "")));
+        const QString qsPng = m_dir.filePath("dial.png");
+        QCOMPARE(Cli({"render", qsIn, "-o", qsPng, "--face"}, m_dir.path()).exitCode, 0);
+        const QImage image(qsPng, "png");
+        // The 380 x 380 face lies 90 left of and 103 above the screen; the picture takes the
+        // face with its bounding margin.
+        QVERIFY(qAbs(image.width() - 380) <= 2);
+        QVERIFY(qAbs(image.height() - 380) <= 2);
+        // Its disc is black, and outside the disc the page is white.
+        QCOMPARE(image.pixel(image.width() / 2, 6), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(2, 2), qRgb(255, 255, 255));
+    }
+
 private:
+    static QByteArray Tovi(const QString& rqsModel, const QByteArray& rScale)
+    {
+        return "<?xml version=\"1.0\"?>\n<tovi instrument=\"Tovi\" model=\"" + rqsModel.toUtf8() +
+               "\"><panel/><panel/><aliens/>" + rScale + "</tovi>\n";
+    }
+
     static QByteArray Panel(const QByteArray& rElements)
     {
         return "<?xml version=\"1.0\"?>\n<tovi instrument=\"Vexa\" model=\"I\"><panel>" +

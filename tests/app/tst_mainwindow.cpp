@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QWidgetAction>
 
@@ -366,6 +368,21 @@ private slots:
                  QStringLiteral("ULPower CAN 500kb/s"));
         QCOMPARE(window.Model()->EngineName(), QStringLiteral("ULPower CAN 500kb/s"));
         QCOMPARE(window.Central()->Engine(), 602);
+    }
+
+    // Export Scale writes the scale's drawing beside the project file.
+    void exportScaleWritesTheSvg()
+    {
+        QTemporaryDir dir;
+        const QString qsProject = dir.filePath("scale.fcp");
+        MainWindow window;
+        QVERIFY(window.StartProject(gui::vexa::Instrument(gui::vexa::ToviModel::tm80), qsProject));
+        window.OnExportSVG();
+        const QString qsSvg = dir.filePath("scale.svg");
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Exported '%1'.").arg(qsSvg));
+        QFile file(qsSvg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("<title>SVG Generator for scales</title>"));
     }
 
     void statusMessages()
