@@ -15,6 +15,7 @@
 #include "scene/editcommand.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/propertytable.h"
+#include "scene/scalegraphicsitem.h"
 
 namespace gui
 {
@@ -210,18 +211,17 @@ void WidgetProperties::OnLoadDefaults()
         return;
     const int iId = EditCommand::NewId();
     bool bAllLoaded = true;
-    int iLoaded = 0;
     for (FacetraGraphicsItem* pItem : qAsConst(m_selection))
     {
-        // A scale resets itself to its defaults once it can; until then it is left as it is.
+        // A scale knows its own defaults for its scale type.
         if (pItem->type() == ItemTypeScale)
+        {
+            static_cast<ScaleGraphicsItem*>(pItem)->ResetToDefaults(m_pUndoStack);
             continue;
-        const bool bLoaded = LoadDefaults(pItem, iId);
-        bAllLoaded = bAllLoaded && bLoaded;
-        iLoaded += bLoaded ? 1 : 0;
+        }
+        bAllLoaded = LoadDefaults(pItem, iId) && bAllLoaded;
     }
-    // A selection of scales alone loaded nothing and is not reported as loaded.
-    if (bAllLoaded && iLoaded > 0)
+    if (bAllLoaded)
         m_pInfoBanner->ShowMessage(QStringLiteral("Default values loaded."), MessageMs);
     Refresh();
 }

@@ -9,8 +9,8 @@
 
 #include <memory>
 
+#include "model/abstractmodel.h"
 #include "model/elementvocabulary.h"
-#include "model/modelvexa.h"
 #include "properties/widgetproperties.h"
 #include "scene/facetrascene.h"
 #include "scene/widgetcentral.h"
@@ -50,16 +50,16 @@ public:
 class PanelFixture
 {
 public:
-    PanelFixture()
-        : m_pModel(std::make_unique<gui::vexa::ModelVexa>(
-              gui::vexa::Instrument(gui::vexa::VexaModel::vmI)))
+    explicit PanelFixture(
+        const gui::vexa::Instrument& rInstrument = gui::vexa::Instrument(gui::vexa::VexaModel::vmI))
+        : m_pModel(gui::vexa::AbstractModel::Create(rInstrument))
     {
         m_central.LoadModel(m_pModel.get());
     }
     ~PanelFixture() { m_central.Clear(); }
 
     gui::WidgetCentral& Central() { return m_central; }
-    gui::vexa::ModelVexa& Model() { return *m_pModel; }
+    gui::vexa::AbstractModel& Model() { return *m_pModel; }
     gui::WidgetPage* Page() { return m_central.CurrentPage(); }
     gui::FacetraScene* Scene() { return Page()->Scene(); }
     QUndoStack* Stack() { return Page()->UndoStack(); }
@@ -83,7 +83,7 @@ public:
 
 private:
     gui::WidgetCentral m_central;
-    std::unique_ptr<gui::vexa::ModelVexa> m_pModel;
+    std::unique_ptr<gui::vexa::AbstractModel> m_pModel;
 };
 
 } // namespace testsupport

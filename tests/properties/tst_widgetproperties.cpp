@@ -17,6 +17,7 @@
 #include "properties/gridcontainer.h"
 #include "properties/selectionedit.h"
 #include "properties/togglebutton.h"
+#include "scene/scalegraphicsitem.h"
 #include "support/testenvironment.h"
 
 using gui::FacetraGraphicsItem;
@@ -46,6 +47,14 @@ public:
         SetProperty(ptMajorStep, 10.0f);
         SetProperty(ptMajorLength, 12.0f);
     }
+};
+
+// A scale that records the stack it was reset with.
+class ResettableScale : public testsupport::TestScale
+{
+public:
+    void ResetToDefaults(QUndoStack* pStack) override { resetStack = pStack; }
+    QUndoStack* resetStack = nullptr;
 };
 
 QList<PropertyGroup> ShownSections(const gui::WidgetProperties& rPanel)
@@ -435,6 +444,34 @@ private slots:
         QCOMPARE(window.Central()->PropertiesPanel()->Engine(), 101);
         pEngines->setCurrentText("Lycoming Carb.");
         QCOMPARE(window.Central()->PropertiesPanel()->Engine(), 700);
+    }
+
+    void toviScaleOnItsPage()
+    {
+        PanelFixture f(gui::vexa::Instrument(gui::vexa::ToviModel::tm57));
+        gui::ScaleGraphicsItem* pScale = f.Scene()->GetScaleItem();
+        QVERIFY(pScale);
+        f.Scene()->SetScaleEnabled(true); // as the tools' scale editing switch does
+        f.Select({pScale});
+        QCOMPARE(f.Panel()->Selection().size(), 1);
+        QVERIFY(!f.Panel()->Container(pgScaleNeedle)->isHidden());
+        QVERIFY(!f.Panel()->Container(pgScale)->isHidden());
+        QVERIFY(f.Panel()->FillButton()->isHidden());
+        const int iSteps = f.Stack()->count();
+        f.Panel()->DefaultsButton()->click();
+        QCOMPARE(f.Stack()->count(), iSteps + 1);
+        QCOMPARE(f.Panel()->InfoBanner()->Text(), QString("Default values loaded."));
+    }
+
+    void defaultsResetAScale()
+    {
+        PanelFixture f;
+        ResettableScale scale;
+        f.Panel()->OnItemsSelected({&scale}, f.Stack());
+        f.Panel()->DefaultsButton()->click();
+        QCOMPARE(scale.resetStack, f.Stack());
+        QCOMPARE(f.Panel()->InfoBanner()->Text(), QString("Default values loaded."));
+        f.Panel()->OnItemsSelected({}, nullptr);
     }
 
     void defaultsWithoutBandsChangeNothing()
