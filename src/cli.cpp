@@ -2,13 +2,13 @@
 // renders projects exactly as the editor does, without a display.
 
 #include <QApplication>
+#include <QBuffer>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -19,6 +19,7 @@
 #include "app/headlessproject.h"
 #include "app/qwafilemanager.h"
 #include "app/startup.h"
+#include "file/safefilewriter.h"
 #include "model/abstractmodel.h"
 #include "model/modelvexa.h"
 #include "scene/facetragraphicsitem.h"
@@ -52,6 +53,9 @@ const char* const Usage =
     "                           --face adds the face mask or the scale\n"
     "  svg IN [-o OUT.svg]      write the drawing of the project's round scale;\n"
     "                           OUT defaults to IN without \".fcp\", plus \".svg\"\n"
+    "\n"
+    "A file name of - stands for standard input or output; an existing FIFO or device is\n"
+    "written into, not replaced.\n"
     "\n"
     "Options:\n"
     "  -h, --help               show this text\n"
@@ -307,10 +311,13 @@ int RunRender(const Command& rCommand)
     for (QGraphicsItem* pItem : hidden)
         pItem->show();
 
-    QSaveFile file(rCommand.output);
-    QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
-        return Failure(QStringLiteral("Failed to write '%1'.").arg(rCommand.output));
+    QByteArray png;
+    QBuffer buffer(&png);
+    QImageWriter writer(&buffer, "png");
+    QString qsError;
+    if (!buffer.open(QIODevice::WriteOnly) || !writer.write(image) ||
+        !file::SafeFileWriter::Write(rCommand.output, png, &qsError))
+        return Failure(QStringLiteral("Failed to write '%1'. %2").arg(rCommand.output, qsError));
     return ecDone;
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/firstpaintnotifier.h"
 #include "app/mainwindow.h"
+#include "app/qwafilemanager.h"
 #include "app/startup.h"
 
 namespace
@@ -58,13 +59,13 @@ int AnswerTextOnly(int argc, char* argv[])
 
 void OpenGivenProject(gui::MainWindow& rWindow, const QString& rqsPath)
 {
-    QFile file(rqsPath);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!gui::webass::QWAFileManager::ReadFile(rqsPath, &bytes))
     {
         QTextStream(stderr) << QStringLiteral("Could not read '%1'.").arg(rqsPath) << '\n';
         return;
     }
-    rWindow.OpenProject(rqsPath, file.readAll());
+    rWindow.OpenProject(rqsPath, bytes);
 }
 
 } // namespace

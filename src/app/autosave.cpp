@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "app/qwafilemanager.h"
+#include "file/safefilewriter.h"
 
 namespace gui
 {
@@ -28,11 +28,10 @@ QString Sibling(const QString& rqsCopyPath, const char* pSuffix)
     return qsPath + QLatin1String(pSuffix);
 }
 
+// Flushed to disk before it counts: a recovery copy exists for the power cut.
 bool WriteWhole(const QString& rqsPath, const QByteArray& rBytes)
 {
-    QSaveFile file(rqsPath);
-    return file.open(QIODevice::WriteOnly) && file.write(rBytes) == rBytes.size() &&
-           file.commit();
+    return file::SafeFileWriter::Write(rqsPath, rBytes);
 }
 
 } // namespace
@@ -55,10 +54,9 @@ AutoSave::~AutoSave()
 int AutoSave::IntervalSeconds()
 {
     bool bOk = false;
-    const int iSeconds =
-        webass::QWAFileManager::Value(QStringLiteral("AutoSave/interval"),
-                                      QString::number(DefaultIntervalSeconds))
-            .toInt(&bOk);
+    const int iSeconds = webass::QWAFileManager::Value(QStringLiteral("AutoSave/interval"),
+                                                       QString::number(DefaultIntervalSeconds))
+                             .toInt(&bOk);
     return bOk && iSeconds >= 0 ? iSeconds : DefaultIntervalSeconds;
 }
 
@@ -111,8 +109,7 @@ bool AutoSave::WriteNow()
         m_pLock = std::move(pLock);
     }
     // The name first: a copy never exists without the name of the file it belongs to.
-    if (!WriteWhole(SessionPath(NameSuffix), qsFileName.toUtf8()) ||
-        !WriteWhole(CopyPath(), bytes))
+    if (!WriteWhole(SessionPath(NameSuffix), qsFileName.toUtf8()) || !WriteWhole(CopyPath(), bytes))
     {
         qWarning("AutoSave: cannot write %s", qPrintable(CopyPath()));
         return false;

@@ -35,9 +35,10 @@ WidgetPage* HeadlessProject::Page() const
 bool HeadlessProject::Open(const QString& rqsFileName, QString* pqsError)
 {
     QByteArray bytes;
-    if (!webass::QWAFileManager::ReadFile(rqsFileName, &bytes))
+    QString qsReason;
+    if (!webass::QWAFileManager::ReadFile(rqsFileName, &bytes, &qsReason))
     {
-        *pqsError = QStringLiteral("Cannot read '%1'.").arg(rqsFileName);
+        *pqsError = QStringLiteral("Cannot read '%1': %2").arg(rqsFileName, qsReason);
         return false;
     }
     return OpenBytes(rqsFileName, bytes, pqsError);

@@ -104,9 +104,13 @@ MainWindow::MainWindow(QWidget* pParent)
 
 MainWindow::~MainWindow()
 {
+    // Only a window the user moved or resized is stored: the same values written again would
+    // rewrite the settings file at every exit.
     QSettings settings;
-    settings.setValue(kKeySize, size());
-    settings.setValue(kKeyPos, pos());
+    if (settings.value(kKeySize).toSize() != size())
+        settings.setValue(kKeySize, size());
+    if (settings.value(kKeyPos).toPoint() != pos())
+        settings.setValue(kKeyPos, pos());
     m_pCentral->Clear();
     m_pModel.reset();
 }
@@ -500,8 +504,12 @@ void MainWindow::OnOpen()
     if (qsFileName.isEmpty())
         return;
     QByteArray content;
-    if (!webass::QWAFileManager::ReadFile(qsFileName, &content))
+    QString qsReason;
+    if (!webass::QWAFileManager::ReadFile(qsFileName, &content, &qsReason))
+    {
+        ShowStatus(QStringLiteral("Failed to open '%1'. %2").arg(qsFileName, qsReason));
         return;
+    }
     OpenProject(qsFileName, content);
 }
 

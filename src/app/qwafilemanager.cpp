@@ -1,12 +1,16 @@
 #include "qwafilemanager.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
+
+#include "file/boundedfilereader.h"
+#include "file/safefilewriter.h"
+#include "model/xmlprecheck.h"
 
 namespace gui
 {
@@ -150,12 +154,14 @@ bool QWAFileManager::SaveImage(const QPixmap& rPixmap, const QString& rqsExtensi
     if (qsName.isEmpty())
         return false;
 
-    QSaveFile file(qsName);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     const QByteArray format = rqsExtension.toLatin1();
-    if (!file.open(QIODevice::WriteOnly) || !rPixmap.save(&file, format.constData()) ||
-        !file.commit())
+    QString qsError;
+    if (!buffer.open(QIODevice::WriteOnly) || !rPixmap.save(&buffer, format.constData()) ||
+        !file::SafeFileWriter::Write(qsName, bytes, &qsError))
     {
-        qWarning() << "Failed to save image" << qsName << file.errorString();
+        qWarning() << "Failed to save image" << qsName << qsError;
         emit StatusMessage(QStringLiteral("Failed to save '%1'.").arg(qsName));
         return false;
     }
@@ -166,17 +172,10 @@ bool QWAFileManager::SaveImage(const QPixmap& rPixmap, const QString& rqsExtensi
 
 bool QWAFileManager::WriteFile(const QString& rqsFileName, const QByteArray& rBytes)
 {
-    QSaveFile file(rqsFileName);
-    bool bDone = file.open(QIODevice::WriteOnly);
-    if (bDone)
-        bDone = file.write(rBytes) == rBytes.size();
-    if (bDone)
-        bDone = file.commit();
-    else
-        file.cancelWriting();
-    if (!bDone)
+    QString qsError;
+    if (!file::SafeFileWriter::Write(rqsFileName, rBytes, &qsError))
     {
-        qWarning() << "Failed to write" << rqsFileName << file.errorString();
+        qWarning() << "Failed to write" << rqsFileName << qsError;
         emit StatusMessage(QStringLiteral("Failed to save '%1'.").arg(rqsFileName));
         return false;
     }
@@ -184,13 +183,13 @@ bool QWAFileManager::WriteFile(const QString& rqsFileName, const QByteArray& rBy
     return true;
 }
 
-bool QWAFileManager::ReadFile(const QString& rqsFileName, QByteArray* pBytes)
+bool QWAFileManager::ReadFile(const QString& rqsFileName, QByteArray* pBytes, QString* pqsError)
 {
-    QFile file(rqsFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *pBytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    // One byte beyond the project size limit is enough for opening to refuse the file with
+    // its size message; an endless or huge input is never read further.
+    const qint64 maxBytes = XmlPreCheck::Limits().maxBytes;
+    return file::BoundedFileReader::Read(rqsFileName, maxBytes, pBytes, pqsError) !=
+           file::BoundedFileReader::stFailed;
 }
 
 QString QWAFileManager::WithExtension(const QString& rqsFileName, const QString& rqsExtension)

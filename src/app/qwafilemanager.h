@@ -40,10 +40,13 @@ public:
     bool SaveImage(const QPixmap& rPixmap, const QString& rqsExtension, const QString& rqsBaseName,
                    const QString& rqsFolder);
 
-    // Replaces the file's content as a whole: the bytes go to a temporary file that takes the
-    // file's place only when every byte was written, so a failed save leaves the old file.
+    // Replaces the file's content as a whole (see file::SafeFileWriter): a failed save leaves
+    // the old file, a FIFO or device stays what it is, "-" is standard output.
     bool WriteFile(const QString& rqsFileName, const QByteArray& rBytes);
-    static bool ReadFile(const QString& rqsFileName, QByteArray* pBytes);
+    // Reads at most one byte more than a project may have ("-" is standard input); on failure
+    // *pqsError, when given, says why.
+    static bool ReadFile(const QString& rqsFileName, QByteArray* pBytes,
+                         QString* pqsError = nullptr);
 
     // Appends a point and the extension unless the name already ends with them.
     static QString WithExtension(const QString& rqsFileName, const QString& rqsExtension);

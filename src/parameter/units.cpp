@@ -313,6 +313,26 @@ QVector<qint32> GroupUnits(qint32 nGroup)
     return units;
 }
 
+namespace
+{
+
+// A known unit the group does not offer (kilometres for temperature) would be shown and sent to
+// the instrument for every function of the group, with limits converted by a foreign factor:
+// it is refused with a warning, and the group keeps what it had.
+bool AcceptsUnit(qint32 nGroup, qint32 nUnit, const QString& rqsWhere)
+{
+    if (nUnit == NoUnit)
+        return false;
+    if (GroupUnits(nGroup).contains(nUnit))
+        return true;
+    qWarning("%s", qPrintable(QStringLiteral("Unit '%1' in %2 does not belong to the group '%3'; "
+                                             "it is ignored.")
+                                  .arg(UnitName(nUnit), rqsWhere, GroupName(nGroup))));
+    return false;
+}
+
+} // namespace
+
 GlobalUnits DefaultGlobalUnits()
 {
     GlobalUnits units(UnitGroupCount, NoUnit);
@@ -330,7 +350,7 @@ void LoadGlobalUnits(GlobalUnits& rUnits)
     {
         const QString qsName = settings.value(GroupName(nGroup), QStringLiteral("-1")).toString();
         const qint32 nUnit = UnitIndex(qsName);
-        if (nUnit != NoUnit)
+        if (AcceptsUnit(nGroup, nUnit, QStringLiteral("the settings")))
             rUnits[nGroup] = nUnit;
     }
 }
@@ -370,7 +390,7 @@ void ReadGlobalUnits(const QDomElement& rElement, GlobalUnits& rUnits)
         if (nGroup < 0 || qsKey.isEmpty())
             continue;
         const qint32 nUnit = UnitIndex(qsKey);
-        if (nUnit != NoUnit)
+        if (AcceptsUnit(nGroup, nUnit, QStringLiteral("the project")))
             rUnits[nGroup] = nUnit;
     }
 }

@@ -79,7 +79,8 @@ WidgetTools::WidgetTools(FacetraScene* pScene, WidgetPage* pPage, bool bToviStan
 
     connect(m_pPage, &WidgetPage::NumberOfItemsSelected, this, &WidgetTools::SelectionHandler);
     SelectionHandler(0);
-    ShowGrid(m_pGrid->checkState());
+    // Applying the stored choices stores nothing: only the user's changes are written back.
+    ApplyGrid();
 }
 
 QWidget* WidgetTools::CreatePositionGroup()
@@ -263,23 +264,28 @@ void WidgetTools::DistributeVer()
     m_pScene->Distribute(amCenterVertical);
 }
 
+void WidgetTools::ApplyGrid()
+{
+    m_pScene->UpdateGrid(m_pGrid->checkState(), m_pGridX->value(), m_pGridY->value());
+    m_pScene->SetSnapping(m_pSnap->checkState() == Qt::Checked &&
+                          m_pGrid->checkState() == Qt::Checked && m_pScene->GridLineCount() > 0);
+}
+
 void WidgetTools::ShowGrid(int iState)
 {
-    m_pScene->UpdateGrid(iState, m_pGridX->value(), m_pGridY->value());
-    Snapping(m_pSnap->checkState());
+    ApplyGrid();
     WriteNumber(KeyGrid, iState);
 }
 
 void WidgetTools::Snapping(int iState)
 {
-    m_pScene->SetSnapping(iState == Qt::Checked && m_pGrid->checkState() == Qt::Checked &&
-                          m_pScene->GridLineCount() > 0);
+    ApplyGrid();
     WriteNumber(KeySnap, iState);
 }
 
 void WidgetTools::AddGrid()
 {
-    ShowGrid(m_pGrid->checkState());
+    ApplyGrid();
     WriteNumber(KeyGridX, m_pGridX->value());
     WriteNumber(KeyGridY, m_pGridY->value());
 }

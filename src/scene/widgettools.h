@@ -64,6 +64,8 @@ public slots:
     void CenterHorizontal();
     void DistributeHor();
     void DistributeVer();
+    // Shows the grid and sets snapping as the boxes say.
+    void ApplyGrid();
     void ShowGrid(int iState);
     void Snapping(int iState);
     void AddGrid();

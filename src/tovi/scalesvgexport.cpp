@@ -1,9 +1,10 @@
 #include "scalesvgexport.h"
 
+#include <QBuffer>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "file/safefilewriter.h"
 #include "tovi/abstractscalepainter.h"
 #include "tovi/scalebase.h"
 
@@ -36,14 +37,17 @@ QString ScaleSvgExport::SvgPath(const QString& rqsProjectFile)
 bool ScaleSvgExport::Write(const ScaleBase& rScale, const QString& rqsFileName, QString* pqsError)
 {
     const QString qsFailed = QStringLiteral("Failed to export '%1'.").arg(rqsFileName);
-    QSaveFile file(rqsFileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // The drawing is made in memory and written whole: a failed export leaves no half drawing,
+    // and a FIFO or "-" (standard output) receives it as any other output does.
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    if (!buffer.open(QIODevice::WriteOnly))
     {
         SetError(pqsError, qsFailed);
         return false;
     }
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&buffer);
     generator.setSize(QSize(Size, Size));
     generator.setViewBox(QRect(0, 0, ViewBox, ViewBox));
     generator.setResolution(Resolution);
@@ -54,7 +58,6 @@ bool ScaleSvgExport::Write(const ScaleBase& rScale, const QString& rqsFileName, 
     QPainter painter;
     if (!painter.begin(&generator))
     {
-        file.cancelWriting();
         SetError(pqsError, qsFailed);
         return false;
     }
@@ -62,11 +65,10 @@ bool ScaleSvgExport::Write(const ScaleBase& rScale, const QString& rqsFileName, 
     painter.end();
     if (!bPainted)
     {
-        file.cancelWriting();
         SetError(pqsError, QStringLiteral("No painter for the scale of '%1'.").arg(rqsFileName));
         return false;
     }
-    if (!file.commit())
+    if (!file::SafeFileWriter::Write(rqsFileName, svg))
     {
         SetError(pqsError, qsFailed);
         return false;

@@ -321,12 +321,32 @@ void Base::AppendLabelWarning(QStringList& rWarnings) const
         rWarnings << LabelLengthWarning();
 }
 
+void Base::AppendRangeWarnings(QStringList& rWarnings) const
+{
+    const QPair<float, float> range = GetRange();
+    if (!(range.first < range.second))
+        return;
+    for (const PropertyType eKey : {ptYellowLow, ptGreenLow, ptGreenHigh, ptYellowHigh})
+    {
+        if (!HasProperty(eKey))
+            continue;
+        const float fValue = FloatProperty(eKey);
+        if (fValue >= range.first && fValue <= range.second)
+            continue;
+        rWarnings << QStringLiteral("'%1' should not be outside the function's range %2 to %3.")
+                         .arg(PropertyTable::Label(eKey))
+                         .arg(double(range.first))
+                         .arg(double(range.second));
+    }
+}
+
 void Base::AppendLimitWarnings(QStringList& rWarnings) const
 {
     const int iAlarmLow = HasProperty(ptAlarmLow) ? ChoiceId(ptAlarmLow) : 0;
     const int iAlarmHigh = HasProperty(ptAlarmHigh) ? ChoiceId(ptAlarmHigh) : 0;
     if (iAlarmLow == 0 && iAlarmHigh == 0)
         return;
+    AppendRangeWarnings(rWarnings);
     const QString qsYellowLow = PropertyTable::Label(ptYellowLow);
     const QString qsGreenLow = PropertyTable::Label(ptGreenLow);
     const QString qsGreenHigh = PropertyTable::Label(ptGreenHigh);

@@ -103,6 +103,9 @@ public:
 
 protected:
     // The common limit checks of value-like elements.
+    // A limit of an alarm beyond what the function can measure is sent to the instrument as it
+    // is, so it is pointed out.
+    void AppendRangeWarnings(QStringList& rWarnings) const;
     void AppendLimitWarnings(QStringList& rWarnings) const;
     // The label length check.
     void AppendLabelWarning(QStringList& rWarnings) const;

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <cmath>
+
 #include "file/xmlwriter.h"
 #include "model/elementvocabulary.h"
 #include "parameter/paramfunction.h"
@@ -44,6 +46,36 @@ QString PropertyText(const QVariant& rValue)
             return qsText;
     }
     return QString::number(fValue, 'g', 9);
+}
+
+// Stored positions are kept this far around the screen at most, as the position boxes are:
+// a damaged or hostile number can neither overflow the anchor arithmetic nor lose the element
+// millions of pixels away.
+constexpr int kCoordinateLimit = 10000;
+
+int Coordinate(double dValue)
+{
+    return static_cast<int>(qBound<double>(-kCoordinateLimit, dValue, kCoordinateLimit));
+}
+
+// A stored coordinate; text that is no whole number reads as 0, as it always has.
+int ReadCoordinate(const QString& rqsText)
+{
+    bool bOk = false;
+    const qlonglong iValue = rqsText.trimmed().toLongLong(&bOk);
+    if (bOk)
+        return static_cast<int>(qBound<qlonglong>(-kCoordinateLimit, iValue, kCoordinateLimit));
+    // A whole number too long even for 64 bits still lies on its side of the screen.
+    const double dValue = rqsText.trimmed().toDouble(&bOk);
+    return bOk && std::isfinite(dValue) && dValue == std::floor(dValue) ? Coordinate(dValue) : 0;
+}
+
+// The cylinder number (1 to 12) of a per-cylinder label such as "CHT 3"; 0 when there is none.
+int CylinderOfLabel(const QString& rqsLabel)
+{
+    bool bOk = false;
+    const int iCylinder = rqsLabel.section(QLatin1Char(' '), 1, 1).toInt(&bOk);
+    return bOk && iCylinder >= 1 && iCylinder <= parameter::CylinderCount ? iCylinder : 0;
 }
 
 // Where the anchor of an aligned element lies relative to its left edge.
@@ -102,8 +134,9 @@ void WriteFunction(const Base& rElement, XmlWriter& rWriter)
         qsLabel.size() > 3;
     if (bPerCylinder)
     {
-        const int iCylinder = qsLabel.split(QLatin1Char(' ')).value(1).toInt();
-        rWriter.TextElement(QStringLiteral("can-service"), QString::number(iCylinder - 1));
+        const int iCylinder = CylinderOfLabel(qsLabel);
+        if (iCylinder > 0)
+            rWriter.TextElement(QStringLiteral("can-service"), QString::number(iCylinder - 1));
     }
     const parameter::FunctionInfo info = parameter::FindByLabel(qsLabel);
     rWriter.TextElement(QStringLiteral("can-id"), info.key);
@@ -137,10 +170,10 @@ void ElementXml::Write(const Base& rElement, XmlWriter& rWriter)
 
     // Group members are stored at their scene position; groups themselves are not stored.
     const QPointF scenePos = rElement.scenePos();
-    const int iX = static_cast<int>(scenePos.x()) +
-                   AnchorOffset(AlignmentKey(rElement), rElement.pixmap().width());
+    const int iX =
+        Coordinate(scenePos.x() + AnchorOffset(AlignmentKey(rElement), rElement.pixmap().width()));
     rWriter.TextElement(QStringLiteral("x"), QString::number(iX));
-    rWriter.TextElement(QStringLiteral("y"), QString::number(static_cast<int>(scenePos.y())));
+    rWriter.TextElement(QStringLiteral("y"), QString::number(Coordinate(scenePos.y())));
 
     const ElementVocabulary& rVocabulary = *rElement.GetVocabulary();
     const parameter::Function eFunction = FunctionOf(rElement);
@@ -264,7 +297,16 @@ QString FunctionLabelOf(const ChildTexts& rChildText, const QString& rqsKey)
     {
         const QString qsService = rChildText("can-service");
         if (!qsService.isEmpty())
-            return rqsKey.toUpper() + QLatin1Char(' ') + QString::number(qsService.toInt() + 1);
+        {
+            bool bOk = false;
+            const int iService = qsService.trimmed().toInt(&bOk);
+            if (bOk && iService >= 0 && iService < parameter::CylinderCount)
+                return rqsKey.toUpper() + QLatin1Char(' ') + QString::number(iService + 1);
+            // Refused, never wrapped into some other cylinder: the function is left empty.
+            qWarning("%s", qPrintable(QStringLiteral("Unknown cylinder '%1' of '%2' skipped.")
+                                          .arg(qsService, rqsKey)));
+            return QStringLiteral("");
+        }
     }
     if (rqsKey == QLatin1String("fuel-press"))
     {
@@ -346,7 +388,17 @@ void ElementXml::Read(Base& rElement, const QDomElement& rXml)
         const QString qsNumber = childText(pTag);
         if (qsNumber.isEmpty())
             return;
-        const float fStored = qsNumber.toFloat();
+        bool bOk = false;
+        const float fStored = qsNumber.toFloat(&bOk);
+        // "nan", "inf" and numbers beyond single precision would reach the instrument as such;
+        // the limit keeps its default instead.
+        if (!bOk || !std::isfinite(fStored))
+        {
+            qWarning("%s", qPrintable(QStringLiteral("Limit '%1' of '%2' is not a usable number; "
+                                                     "the default is kept.")
+                                          .arg(QLatin1String(pTag), rXml.tagName())));
+            return;
+        }
         limits.append({eKey, parameter::ConvertUnit(fStored, iFixed, iShown)});
     };
     limit("yellow-min", ptYellowLow);
@@ -363,8 +415,8 @@ void ElementXml::Read(Base& rElement, const QDomElement& rXml)
     // The stored x of an aligned element is its anchor. It is turned back into the left edge
     // with the width of the picture just painted from the loaded text and font, so a centred
     // or right-aligned element comes back exactly where it was saved.
-    const int iX = childText("x").toInt();
-    const int iY = childText("y").toInt();
+    const int iX = ReadCoordinate(childText("x"));
+    const int iY = ReadCoordinate(childText("y"));
     const int iWidth = rElement.pixmap().width();
     rElement.setPos(iX - AnchorOffset(AlignmentKey(rElement), iWidth), iY);
 }

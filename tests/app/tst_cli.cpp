@@ -1,7 +1,16 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/mainwindow.h"
 #include "app/qwafilemanager.h"
@@ -22,7 +31,8 @@ struct Run
 };
 
 // Runs the real command-line tool with a private settings store and no display settings.
-Run Cli(const QStringList& rArguments, const QString& rqsSettingsDir)
+Run Cli(const QStringList& rArguments, const QString& rqsSettingsDir,
+        const QByteArray& rStdin = QByteArray(), const QStringList& rPrefix = QStringList())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -33,7 +43,13 @@ Run Cli(const QStringList& rArguments, const QString& rqsSettingsDir)
     environment.insert("XDG_RUNTIME_DIR", rqsSettingsDir);
     environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(FACETRA_BINARY_DIR) + "/src/facetra-cli", rArguments);
+    const QString qsTool = QStringLiteral(FACETRA_BINARY_DIR) + "/src/facetra-cli";
+    if (rPrefix.isEmpty())
+        process.start(qsTool, rArguments);
+    else
+        process.start(rPrefix.first(), rPrefix.mid(1) + QStringList(qsTool) + rArguments);
+    process.write(rStdin);
+    process.closeWriteChannel();
     Run run;
     if (!process.waitForFinished(120000))
         return run;
@@ -88,7 +104,7 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"check", "a.fcp", "--fast"} << 2 << ""
                                         << "unknown option '--fast'";
         QTest::newRow("missing input") << QStringList{"check", "/no/such/file.fcp"} << 1 << ""
-                                       << "Cannot read '/no/such/file.fcp'.";
+                                       << "Cannot read '/no/such/file.fcp': No such file";
     }
 
     void usage()
@@ -301,6 +317,150 @@ private slots:
                 iChanged += label.pixel(x, y) != empty.pixel(x, y) ? 1 : 0;
         }
         QVERIFY(iChanged > 100);
+    }
+
+    void standardStreams_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("png");
+        QTest::newRow("save to -") << QStringList{"save", "IN", "-"} << false;
+        QTest::newRow("save from -") << QStringList{"save", "-", "-"} << false;
+        QTest::newRow("render to -") << QStringList{"render", "IN", "-o", "-"} << true;
+    }
+
+    // "-" stands for standard input and output.
+    void standardStreams()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, png);
+        const QString qsIn = m_dir.filePath("stream.fcp");
+        QVERIFY(Write(qsIn, EmptyVexa));
+        arguments.replaceInStrings(QRegularExpression("^IN$"), qsIn);
+        const Run run = Cli(arguments, m_dir.path(), EmptyVexa);
+        QCOMPARE(run.exitCode, 0);
+        if (png)
+        {
+            QCOMPARE(QImage::fromData(run.out, "png").size(), QSize(480, 272));
+            return;
+        }
+        const QString qsFile = m_dir.filePath("stream-file.fcp");
+        QCOMPARE(Cli({"save", qsIn, qsFile}, m_dir.path()).exitCode, 0);
+        QCOMPARE(run.out, Read(qsFile));
+    }
+
+    void outputIntoFifo_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("save") << "save";
+        QTest::newRow("render") << "render";
+    }
+
+    // A FIFO (and, by the same path, a device) is written into, not replaced by a file.
+    void outputIntoFifo()
+    {
+        QFETCH(QString, command);
+        const QString qsIn = m_dir.filePath("fifo-in.fcp");
+        QVERIFY(Write(qsIn, EmptyVexa));
+        const QString qsFifo = m_dir.filePath("fifo-" + command);
+        QVERIFY(::mkfifo(QFile::encodeName(qsFifo).constData(), 0600) == 0);
+        QByteArray received;
+        std::thread reader([&] { received = Read(qsFifo); });
+        const Run run = Cli(command == "save" ? QStringList{"save", qsIn, qsFifo}
+                                              : QStringList{"render", qsIn, "-o", qsFifo},
+                            m_dir.path());
+        reader.join();
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(QFileInfo(qsFifo).isFile() == false);
+        struct stat info = {};
+        QVERIFY(::stat(QFile::encodeName(qsFifo).constData(), &info) == 0 &&
+                S_ISFIFO(info.st_mode));
+        if (command == "save")
+            QVERIFY(received.startsWith("<?xml version=\"1.0\"?>\n<tovi instrument=\"Vexa\""));
+        else
+            QCOMPARE(QImage::fromData(received, "png").size(), QSize(480, 272));
+    }
+
+    // Only one byte beyond the size limit is read: a huge sparse file is refused with the size
+    // message at once instead of being read whole.
+    void oversizedInputIsRefusedEarly()
+    {
+        const QString qsIn = m_dir.filePath("huge.fcp");
+        QFile file(qsIn);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(3) * 1024 * 1024 * 1024));
+        file.close();
+        const Run run = Cli({"check", qsIn}, m_dir.path());
+        QFile::remove(qsIn);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("larger than 33554432 bytes"), run.err.constData());
+    }
+
+    // The tool reads the user's settings but never writes them.
+    void settingsAreLeftAlone()
+    {
+        const QString qsIn = m_dir.filePath("settings-in.fcp");
+        QVERIFY(Write(qsIn, Panel("<value><x>20</x><y>20</y><can-id>oil-temp</can-id></value>")));
+        QTemporaryDir settingsHome;
+        QVERIFY(QDir(settingsHome.path()).mkpath("Orvalis d.o.o."));
+        const QString qsSettings = settingsHome.filePath("Orvalis d.o.o./Facetra.conf");
+        const QByteArray stored = "[WidgetTools]\nGrid=2\nGridX=3\nGridY=3\n";
+        QVERIFY(Write(qsSettings, stored));
+        const QDateTime past(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+        QFile settings(qsSettings);
+        QVERIFY(settings.open(QIODevice::ReadWrite));
+        QVERIFY(settings.setFileTime(past, QFileDevice::FileModificationTime));
+        settings.close();
+        const QList<QStringList> commands = {{"save", qsIn, m_dir.filePath("settings-out.fcp")},
+                                             {"check", qsIn},
+                                             {"render", qsIn, "-o", m_dir.filePath("settings.png")},
+                                             {"check", m_dir.filePath("missing.fcp")},
+                                             {"--help"}};
+        for (const QStringList& rCommand : commands)
+        {
+            const Run run = Cli(rCommand, settingsHome.path());
+            QVERIFY2(run.exitCode >= 0 && run.exitCode != 2, qPrintable(rCommand.join(' ')));
+            QCOMPARE(QFileInfo(qsSettings).lastModified().toUTC(), past);
+            QCOMPARE(Read(qsSettings), stored);
+        }
+    }
+
+    // A user who may write the file but not its folder still saves, in place: the file keeps
+    // its inode. The superuser may write any folder, so then the tool runs as another user.
+    void saveIntoReadOnlyFolderWritesInPlace()
+    {
+        QStringList prefix;
+        const uint nobody = 65534;
+        if (::geteuid() == 0)
+        {
+            if (QStandardPaths::findExecutable("setpriv").isEmpty())
+                QSKIP("needs setpriv to leave the superuser's rights");
+            prefix = QStringList{"setpriv", QStringLiteral("--reuid=%1").arg(nobody),
+                                 QStringLiteral("--regid=%1").arg(nobody), "--clear-groups"};
+        }
+        QTemporaryDir dir;
+        const QString qsFolder = dir.filePath("project");
+        QVERIFY(QDir(dir.path()).mkpath("project"));
+        const QString qsIn = dir.filePath("in.fcp");
+        const QString qsOut = qsFolder + "/out.fcp";
+        QVERIFY(Write(qsIn, EmptyVexa));
+        QVERIFY(Write(qsOut, "old"));
+        const QByteArray out = QFile::encodeName(qsOut);
+        if (!prefix.isEmpty())
+        {
+            QVERIFY(::chown(QFile::encodeName(qsIn).constData(), nobody, nobody) == 0);
+            QVERIFY(::chown(out.constData(), nobody, nobody) == 0);
+            QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        }
+        QVERIFY(::chmod(QFile::encodeName(qsFolder).constData(), 0555) == 0);
+        struct stat before = {};
+        QVERIFY(::stat(out.constData(), &before) == 0);
+        const Run run = Cli({"save", qsIn, qsOut}, dir.path(), QByteArray(), prefix);
+        ::chmod(QFile::encodeName(qsFolder).constData(), 0755);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(Read(qsOut).startsWith("<?xml"));
+        struct stat after = {};
+        QVERIFY(::stat(out.constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
     }
 
     // A Tovi project gets its scale on opening; saving writes it, and the saved file is the

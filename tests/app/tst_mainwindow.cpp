@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSettings>
@@ -212,6 +214,26 @@ private slots:
         MainWindow window;
         QCOMPARE(window.size(), QSize(1024, 700));
         QCOMPARE(window.pos(), QPoint(40, 60));
+    }
+
+    // Starting and closing without a change leaves the settings file as it was.
+    void unchangedStartLeavesTheStoreAlone()
+    {
+        {
+            MainWindow window;
+        }
+        const QString qsStore = QSettings().fileName();
+        const QDateTime past(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+        {
+            QFile store(qsStore);
+            QVERIFY(store.open(QIODevice::ReadWrite));
+            QVERIFY(store.setFileTime(past, QFileDevice::FileModificationTime));
+        }
+        {
+            MainWindow window;
+        }
+        QSettings().sync();
+        QCOMPARE(QFileInfo(qsStore).lastModified().toUTC(), past);
     }
 
     void noProjectState()

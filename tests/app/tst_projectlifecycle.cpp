@@ -26,6 +26,8 @@
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
 
+#include <sys/stat.h>
+
 using namespace gui;
 using gui::webass::QWAFileManager;
 
@@ -229,6 +231,23 @@ private slots:
         QCOMPARE(window.windowTitle(), qsTitle);
         QCOMPARE(window.statusBar()->currentMessage(),
                  QStringLiteral("Failed to open '/x/bad.fcp'. The file is invalid."));
+    }
+
+    // A FIFO nobody writes into is not waited for: opening says why it failed at once.
+    void unreadableFileIsReported()
+    {
+        QTemporaryDir dir;
+        m_openAnswer = dir.filePath("quiet.fcp");
+        QVERIFY(::mkfifo(QFile::encodeName(m_openAnswer).constData(), 0600) == 0);
+        MainWindow window;
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "/keep/me.fcp"));
+        const vexa::AbstractModel* pBefore = window.Model();
+        Action(window, "Open")->trigger();
+        QCOMPARE(window.Model(), pBefore);
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Failed to open '%1'. Nothing was written into the pipe.")
+                     .arg(m_openAnswer));
+        m_openAnswer.clear();
     }
 
     void rootsThatOpen_data()

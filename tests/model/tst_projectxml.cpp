@@ -404,12 +404,135 @@ private slots:
         QCOMPARE(Project(reopened.Saved()).Saved(), project.Saved());
     }
 
+    // Numbers at and beyond the integer limits neither overflow (the sanitizers would stop the
+    // test) nor place the element far away or wrap a cylinder number into another one.
+    void extremeNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QPoint>("anchor"); // where the stored anchor ends up
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("right-aligned at the lowest x")
+            << QByteArray("<value><x>-2147483648</x><y>-2147483648</y><alignment>right</alignment>"
+                          "<can-id>engine-rpm</can-id></value>")
+            << QPoint(-10000, -10000) << "Engine RPM"
+            << "";
+        QTest::newRow("centred at the highest x")
+            << QByteArray("<value><x>2147483647</x><y>2147483647</y><alignment>center</alignment>"
+                          "<can-id>engine-rpm</can-id></value>")
+            << QPoint(10000, 10000) << "Engine RPM"
+            << "";
+        QTest::newRow("beyond 64 bits")
+            << QByteArray("<string><x>99999999999999999999999</x><y>-99999999999999</y>"
+                          "<text>A</text></string>")
+            << QPoint(10000, -10000) << ""
+            << "";
+        QTest::newRow("highest cylinder number")
+            << QByteArray("<value><x>1</x><y>2</y><can-service>2147483647</can-service>"
+                          "<can-id>cht</can-id></value>")
+            << QPoint(1, 2) << ""
+            << "Unknown cylinder '2147483647' of 'cht' skipped.";
+        QTest::newRow("cylinder 13")
+            << QByteArray("<value><x>1</x><y>2</y><can-service>12</can-service>"
+                          "<can-id>egt</can-id></value>")
+            << QPoint(1, 2) << ""
+            << "Unknown cylinder '12' of 'egt' skipped.";
+        QTest::newRow("negative cylinder")
+            << QByteArray("<value><x>1</x><y>2</y><can-service>-1</can-service>"
+                          "<can-id>egt</can-id></value>")
+            << QPoint(1, 2) << ""
+            << "Unknown cylinder '-1' of 'egt' skipped.";
+    }
+
+    void extremeNumbers()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QPoint, anchor);
+        QFETCH(QString, function);
+        QFETCH(QString, warning);
+        if (!warning.isEmpty())
+        {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+            // Saving names the function it cannot store.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Key for function"));
+        }
+        Project project(Document(element));
+        QVERIFY(project.IsOpen());
+        QCOMPARE(project.Elements().size(), 1);
+        FacetraGraphicsItem* pElement = project.Elements().first();
+        if (!function.isEmpty() || element.contains("can-service"))
+            QCOMPARE(pElement->GetProperty(ptFunction).toString(), function);
+
+        // Outside the screen the element is stored among the aliens; its tag finds it there.
+        QDomDocument source;
+        const QString qsTag = Root(element, &source).tagName();
+        QDomDocument document;
+        Root(project.Saved(), &document);
+        const QDomElement saved = document.elementsByTagName(qsTag).at(0).toElement();
+        QVERIFY(!saved.isNull());
+        QCOMPARE(QPoint(saved.firstChildElement("x").text().toInt(),
+                        saved.firstChildElement("y").text().toInt()),
+                 anchor);
+        QVERIFY(saved.firstChildElement("can-service").isNull());
+    }
+
+    // Limits that are no finite single-precision number keep their defaults.
+    void nonFiniteLimitsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("number");
+        QTest::newRow("nan") << QByteArray("nan");
+        QTest::newRow("inf") << QByteArray("inf");
+        QTest::newRow("-inf") << QByteArray("-inf");
+        QTest::newRow("beyond single precision") << QByteArray("1e308");
+        QTest::newRow("no number") << QByteArray("12abc");
+    }
+
+    void nonFiniteLimitsAreRefused()
+    {
+        QFETCH(QByteArray, number);
+        const QByteArray plain = "<value><x>1</x><y>1</y><can-id>oil-temp</can-id>";
+        Project defaults(Document(plain + "</value>"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Limit 'yellow-max' of 'value' is not a usable number; the default "
+                             "is kept.");
+        Project project(Document(plain + "<yellow-max>" + number + "</yellow-max></value>"));
+        QCOMPARE(project.Elements().size(), 1);
+        const float fDefault = defaults.Elements().first()->GetProperty(ptYellowHigh).toFloat();
+        QCOMPARE(project.Elements().first()->GetProperty(ptYellowHigh).toFloat(), fDefault);
+        const QByteArray saved = project.Saved();
+        QVERIFY2(!saved.contains("nan") && !saved.contains("inf"), saved.constData());
+    }
+
+    void limitsOutsideTheFunctionRangeAreReported()
+    {
+        Project project(
+            Document("<value><x>1</x><y>1</y><can-id>oil-temp</can-id>"
+                     "<alarm-high>active-always-warn</alarm-high><green-max>100</green-max>"
+                     "<yellow-max>1e30</yellow-max></value>"));
+        const QStringList warnings = project.Elements().first()->GetWarnings();
+        QVERIFY2(warnings.size() == 1 &&
+                     warnings.first().startsWith(
+                         "'Yellow High' should not be outside the function's range"),
+                 qPrintable(warnings.join('\n')));
+    }
+
+    void foreignUnitKeepsTheGroupDefault()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "Unit 'km' in the project does not belong to the group "
+                                           "'Temperature'; it is ignored.");
+        Project project(Document("<value><x>1</x><y>1</y><can-id>oil-temp</can-id></value>",
+                                 "<unit group=\"Temperature\" key=\"km\"/>"));
+        QCOMPARE(project.Model().Units()[parameter::ugTemperature], parameter::UnitIndex("C"));
+        QVERIFY(project.Saved().contains("<unit>C</unit>"));
+    }
+
     // A label far longer than any the instrument shows is cut on reading, so a hostile file
     // cannot make a picture of megabytes; labels of real length are kept whole.
     void overlongTextIsCut()
     {
         const QByteArray longLabel(60000, 'W');
-        Project project(Document("<string><x>1</x><y>2</y><text>" + longLabel + "</text></string>"
+        Project project(Document("<string><x>1</x><y>2</y><text>" + longLabel +
+                                 "</text></string>"
                                  "<string><x>1</x><y>40</y><text>OIL TEMP</text></string>"));
         QVERIFY(project.IsOpen());
         const QList<FacetraGraphicsItem*> elements = project.Elements();

@@ -231,9 +231,13 @@ private slots:
         settings.setValue("Speed", "kts");
         settings.setValue("Temperature", "F");
         settings.setValue("Pressure", "no such unit");
+        settings.setValue("Mass", "km/h"); // another group's unit: the default stays
         settings.setValue("Altitude", "");
         settings.sync();
+        QTest::ignoreMessage(QtWarningMsg, "Unit 'km/h' in the settings does not belong to the "
+                                           "group 'Mass'; it is ignored.");
         const GlobalUnits units = DefaultGlobalUnits();
+        QCOMPARE(units.at(ugMass), UnitIndex("kg"));
         QCOMPARE(units.at(ugSpeed), UnitIndex("kts"));
         QCOMPARE(units.at(ugTemperature), UnitIndex("F"));
         QCOMPARE(units.at(ugPressure), UnitIndex("bar"));
@@ -294,20 +298,24 @@ private slots:
     void readGlobalUnits()
     {
         QDomDocument document;
-        QVERIFY(document.setContent(QByteArray(
-            "<global-units>"
-            "<unit group=\"Speed\" key=\"bar\"/>"       // accepted: not checked against the group
-            "<anything group=\"Distance\" key=\"NM\"/>" // the tag does not matter
-            "<unit group=\"Altitude\" key=\"\"/>"       // empty key: no change
-            "<unit group=\"Mass\" key=\"stone\"/>"      // unknown unit: no change
-            "<unit group=\"Nowhere\" key=\"m\"/>"       // unknown group: ignored
-            "<unit key=\"m\"/>"                         // no group: ignored
-            "<unit group=\"Temperature\" key=\"F\"/>"
-            "</global-units>")));
+        QVERIFY(document.setContent(
+            QByteArray("<global-units>"
+                       "<unit group=\"Speed\" key=\"bar\"/>"       // another group's unit: ignored
+                       "<unit group=\"Temperature\" key=\"km\"/>"  // another group's unit: ignored
+                       "<anything group=\"Distance\" key=\"NM\"/>" // the tag does not matter
+                       "<unit group=\"Altitude\" key=\"\"/>"       // empty key: no change
+                       "<unit group=\"Mass\" key=\"stone\"/>"      // unknown unit: no change
+                       "<unit group=\"Nowhere\" key=\"m\"/>"       // unknown group: ignored
+                       "<unit key=\"m\"/>"                         // no group: ignored
+                       "<unit group=\"Temperature\" key=\"F\"/>"
+                       "</global-units>")));
         GlobalUnits units = DefaultGlobalUnits();
         GlobalUnits expected = units;
+        QTest::ignoreMessage(QtWarningMsg, "Unit 'bar' in the project does not belong to the "
+                                           "group 'Speed'; it is ignored.");
+        QTest::ignoreMessage(QtWarningMsg, "Unit 'km' in the project does not belong to the "
+                                           "group 'Temperature'; it is ignored.");
         ReadGlobalUnits(document.documentElement(), units);
-        expected[ugSpeed] = UnitIndex("bar");
         expected[ugDistance] = UnitIndex("NM");
         expected[ugTemperature] = UnitIndex("F");
         QCOMPARE(units, expected);

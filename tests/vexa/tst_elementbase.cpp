@@ -376,6 +376,10 @@ private slots:
         QTest::newRow("equal limits pass without ends (code 2)")
             << "Warning"
             << "Warning" << QList<float>{25, 25, 75, 75} << QStringList();
+        QTest::newRow("alarm limit beyond what the function measures")
+            << "None"
+            << "Warning" << QList<float>{10, 25, 75, 1e30f}
+            << QStringList{"'Yellow High' should not be outside the function's range -20 to 200."};
     }
     void limitWarnings()
     {
@@ -384,6 +388,8 @@ private slots:
         QFETCH(QList<float>, limits);
         QFETCH(QStringList, warnings);
         auto value = Create<Value>();
+        // A function whose range holds the limits of every row but the one about the range.
+        value->SetProperty(ptFunction, QStringLiteral("Oil temp."));
         value->SetProperty(ptAlarmLow, alarmLow);
         value->SetProperty(ptAlarmHigh, alarmHigh);
         value->SetProperty(ptYellowLow, limits[0]);
