@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("needs OUT")
             << QStringList{"defaults", "a.fcp"} << 2 << "defaults needs IN and OUT";
         QTest::newRow("missing input") << QStringList{"defaults", "/no/such.fcp", "o.fcp"} << 1
-                                       << "Cannot read '/no/such.fcp'.";
+                                       << "Cannot read '/no/such.fcp'";
     }
 
     void usageAndFailures()
