@@ -15,16 +15,19 @@
 #include <cstdio>
 
 #include "app/clisvgcommand.h"
+#include "app/convertcommand.h"
 #include "app/defaultscommand.h"
 #include "app/headlessproject.h"
 #include "app/qwafilemanager.h"
 #include "app/startup.h"
 #include "file/safefilewriter.h"
+#include "engine/abstractscreenengine.h"
 #include "model/abstractmodel.h"
 #include "model/modelvexa.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
 #include "scene/scalegraphicsitem.h"
+#include "scene/screenpicture.h"
 #include "scene/widgetpage.h"
 
 namespace
@@ -53,6 +56,7 @@ const char* const Usage =
     "                           --face adds the face mask or the scale\n"
     "  svg IN [-o OUT.svg]      write the drawing of the project's round scale;\n"
     "                           OUT defaults to IN without \".fcp\", plus \".svg\"\n"
+    "%1"
     "\n"
     "A file name of - stands for standard input or output; an existing FIFO or device is\n"
     "written into, not replaced.\n"
@@ -106,7 +110,7 @@ int Parse(const QStringList& rWords, Command* pCommand)
         return UsageError(QStringLiteral("no command given"));
     if (rWords.contains(QStringLiteral("--help")) || rWords.contains(QStringLiteral("-h")))
     {
-        Out() << Usage;
+        Out() << QString::fromLatin1(Usage).arg(QString::fromLatin1(gui::ConvertCommand::Synopsis));
         Out().flush();
         return -1;
     }
@@ -243,7 +247,15 @@ int RunCheck(const Command& rCommand)
                                     .arg(position.x())
                                     .arg(position.y());
         if (pElement->IsInsidePage())
+        {
             ++iInside;
+        }
+        else
+        {
+            // Saving stores it apart: the instrument never shows it.
+            Out() << qsWhere << ": outside the screen: stored apart\n";
+            ++iFindings;
+        }
         for (const QString& rqsWarning : pElement->GetWarnings())
         {
             Out() << qsWhere << ": " << rqsWarning << "\n";
@@ -275,41 +287,8 @@ int RunRender(const Command& rCommand)
     gui::HeadlessProject project;
     if (!OpenInput(project, rCommand.inputs.first()))
         return ecFailed;
-    gui::FacetraScene& rScene = *project.Page()->Scene();
-    rScene.clearSelection();
-
-    // The page with its elements and, on request, the face; grid lines stay out of the picture.
-    const QSize screen = project.Model()->ScreenSize();
-    QRectF source(QPointF(0, 0), QSizeF(screen));
-    QList<QGraphicsItem*> hidden;
-    for (QGraphicsItem* pItem : rScene.items())
-    {
-        if (!pItem->isVisible() || pItem->parentItem())
-            continue;
-        gui::FacetraGraphicsItem* pEditable = gui::FacetraGraphicsItem::FromGraphicsItem(pItem);
-        const bool bScale = pEditable && pEditable->type() == ItemTypeScale;
-        const bool bMask = !pEditable && pItem->type() == QGraphicsPixmapItem::Type;
-        const bool bGrid = pItem->type() == QGraphicsLineItem::Type;
-        if ((bScale || bMask) && rCommand.face)
-        {
-            source = source.united(pItem->sceneBoundingRect());
-            continue;
-        }
-        if (bScale || bMask || bGrid)
-        {
-            pItem->hide();
-            hidden << pItem;
-        }
-    }
-    const QRect target = source.toAlignedRect();
-    QImage image(target.size() * rCommand.zoom, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        rScene.render(&painter, QRectF(image.rect()), QRectF(target), Qt::IgnoreAspectRatio);
-    }
-    for (QGraphicsItem* pItem : hidden)
-        pItem->show();
+    const QImage image = gui::ScreenPicture::Render(
+        *project.Page()->Scene(), project.Model()->ScreenSize(), rCommand.zoom, rCommand.face);
 
     QByteArray png;
     QBuffer buffer(&png);
@@ -328,8 +307,11 @@ int main(int argc, char* argv[])
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
+    const bool bConvert =
+        !words.isEmpty() && words.first() == QLatin1String(gui::ConvertCommand::Name) &&
+        !words.contains(QStringLiteral("--help")) && !words.contains(QStringLiteral("-h"));
     Command command;
-    const int iParsed = Parse(words, &command);
+    const int iParsed = bConvert ? 0 : Parse(words, &command);
     if (iParsed < 0)
         return ecDone;
     if (iParsed > 0)
@@ -342,6 +324,10 @@ int main(int argc, char* argv[])
     gui::StartUp::ApplyCLocale();
     gui::StartUp::RegisterApplicationFont();
     gui::StartUp::CreateSharedMemoryFile();
+    const std::unique_ptr<gui::AbstractScreenEngine> pEngine = gui::StartUp::CreateScreenEngine();
+    gui::StartUp::RegisterInstrumentFonts(*pEngine);
+    if (bConvert)
+        return gui::ConvertCommand::Run(words.mid(1));
     // A crowded screen is reported by check; saving goes on as in the editor, with a note.
     gui::vexa::ModelVexa::SetCapacityNotice(
         []

@@ -13,6 +13,7 @@
 #include "app/mainwindow.h"
 #include "app/qwafilemanager.h"
 #include "app/startup.h"
+#include "engine/abstractscreenengine.h"
 
 namespace
 {
@@ -87,6 +88,9 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     gui::MainWindow window;
+    // Declared after the window, so it goes first when main returns.
+    const std::unique_ptr<gui::AbstractScreenEngine> pEngine = gui::StartUp::CreateScreenEngine();
+    gui::StartUp::RegisterInstrumentFonts(*pEngine);
     if (parser.isSet(QString::fromLatin1(kOptionQuitAfterPaint)))
         new gui::FirstPaintNotifier(&window);
     window.show();

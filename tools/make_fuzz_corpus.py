@@ -3,7 +3,7 @@
 
 Each file stands for one kind of attack on a parser that reads outside data, made as small
 as still shows the attack: floods the DOM parser handles in quadratic time, node and text
-floods, damaged container headers and font files. The seeds (valid files) are committed
+floods, damaged container headers, font files and pictures. The seeds (valid files) are committed
 beside them by hand; this script only writes the files whose names start with "hostile-".
 Running it again reproduces the same bytes.
 """
@@ -123,6 +123,27 @@ def fonts():
     }
 
 
+def picture(magic, width, height, runs):
+    return magic + struct.pack("<HHH", 1, width, height) + runs
+
+
+def pictures():
+    pixmap = b"OPM16.1\0"
+    image = b"OIM32.1\0"
+    return {
+        # Stated sizes far beyond what the file holds, or beyond any screen.
+        "hostile-huge-pixmap.opm": picture(pixmap, 0xFFFF, 0xFFFF,
+                                           struct.pack("<HH", 0xFFFF, 0) * 4),
+        "hostile-huge-image.oim": picture(image, 0xFFFF, 0xFFFF, struct.pack("<HI", 0xFFFF, 0)),
+        "hostile-zero-width.opm": picture(pixmap, 0, 100, b""),
+        # Runs that end before the pixels are covered, or pass their end.
+        "hostile-truncated-runs.opm": picture(pixmap, 40, 40, struct.pack("<HH", 0x8100, 7)),
+        "hostile-literal-past-end.oim": picture(image, 2, 2, struct.pack("<H", 0x7FFF)
+                                                + struct.pack("<I", 0xFF00FF00) * 5),
+        "hostile-empty-literals.opm": picture(pixmap, 4, 4, struct.pack("<H", 0) * 4000),
+    }
+
+
 def write(folder, files):
     path = os.path.join(CORPUS, folder)
     os.makedirs(path, exist_ok=True)
@@ -136,6 +157,7 @@ def main():
     write("checked", containers())
     write("compressed", compressed_files())
     write("font", fonts())
+    write("picture", pictures())
     return 0
 
 

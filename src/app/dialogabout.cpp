@@ -28,10 +28,14 @@ DialogAbout::DialogAbout(QWidget* pParent) : QDialog(pParent), m_pTabs(new QTabW
     pLayout->addWidget(m_pTabs);
 
     const QString qsYear = QString::number(QDate::currentDate().year());
+    // The page ends the sentence after the name: a name ending in an abbreviation's full stop
+    // ("d.o.o.") would read with two.
+    QString qsOrganization = QCoreApplication::organizationName();
+    if (qsOrganization.endsWith(QLatin1Char('.')))
+        qsOrganization.chop(1);
     QString qsProduct = ResourceText(QStringLiteral(":FCT.html"));
     if (!qsProduct.isEmpty())
-        qsProduct = qsProduct.arg(QCoreApplication::applicationVersion(),
-                                  QCoreApplication::organizationName(), qsYear);
+        qsProduct = qsProduct.arg(QCoreApplication::applicationVersion(), qsOrganization, qsYear);
     QString qsToolkit = ResourceText(QStringLiteral(":QT.html"));
     if (!qsToolkit.isEmpty())
         qsToolkit =

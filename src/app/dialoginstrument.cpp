@@ -1,6 +1,7 @@
 #include "dialoginstrument.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/instrumentchooser.h"
@@ -8,7 +9,7 @@
 namespace gui
 {
 
-DialogInstrument::DialogInstrument(QWidget* pParent)
+DialogInstrument::DialogInstrument(QWidget* pParent, const QString& rqsFileInstrument)
     : QDialog(pParent), m_pChooser(new InstrumentChooser(this))
 {
     setWindowTitle(QStringLiteral("Instrument Selection"));
@@ -18,6 +19,13 @@ DialogInstrument::DialogInstrument(QWidget* pParent)
     m_pChooser->AddRows(pGrid, 0);
 
     auto* pLayout = new QVBoxLayout(this);
+    auto* pExplanation = new QLabel(
+        QStringLiteral("The file is made for the instrument '%1', which this editor does not "
+                       "know. Choose the instrument to open it as.")
+            .arg(rqsFileInstrument),
+        this);
+    pExplanation->setWordWrap(true);
+    pLayout->addWidget(pExplanation);
     pLayout->addLayout(pGrid);
     pLayout->addLayout(InstrumentChooser::OkCancelRow(this));
 }

@@ -16,7 +16,9 @@ class DialogInstrument : public QDialog
     Q_OBJECT
 
 public:
-    explicit DialogInstrument(QWidget* pParent = nullptr);
+    // qsFileInstrument: the instrument name the file carries, told to the user.
+    explicit DialogInstrument(QWidget* pParent = nullptr,
+                              const QString& rqsFileInstrument = QString());
 
     vexa::Instrument SelectedInstrument() const;
     InstrumentChooser* Chooser() const { return m_pChooser; }

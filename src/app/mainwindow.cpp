@@ -8,9 +8,11 @@
 #include <QDebug>
 #include <QDialog>
 #include <QDomDocument>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSizePolicy>
 #include <QStatusBar>
@@ -46,17 +48,19 @@ const QString kKeyEngine = QStringLiteral("MainWindow/engine");
 const QString kKeyAdmin = QStringLiteral("Permissions/admin");
 
 const QPoint kDefaultPos(150, 150);
-const QSize kDefaultSize(800, 600);
+// The work area with the palette, a Vexa page at zoom 1 with its tools strip, the properties
+// panel and the status bar: a project created in a window of this size does not widen it.
+const QSize kWorkAreaSize(1240, 600);
 // Stored geometry beyond this is taken for a damaged settings store.
 constexpr int kMaxCoordinate = 100000;
 
-QSize StoredSize(const QSettings& rSettings)
+QSize StoredSize(const QSettings& rSettings, const QSize& rDefault)
 {
-    const QVariant value = rSettings.value(kKeySize, kDefaultSize);
+    const QVariant value = rSettings.value(kKeySize, rDefault);
     const QSize size = value.toSize();
     const bool bSane = size.width() > 0 && size.height() > 0 && size.width() < kMaxCoordinate &&
                        size.height() < kMaxCoordinate;
-    return bSane ? size : kDefaultSize;
+    return bSane ? size : rDefault;
 }
 
 QPoint StoredPos(const QSettings& rSettings)
@@ -251,10 +255,21 @@ void MainWindow::ConnectActions()
     connect(m_pCentral, &WidgetCentral::SceneClear, this, &MainWindow::OnSceneClearChange);
 }
 
+QSize MainWindow::StartSize(const QSize& rToolBar, const QSize& rAvailable)
+{
+    const QSize wanted(qMax(rToolBar.width(), kWorkAreaSize.width()),
+                       rToolBar.height() + kWorkAreaSize.height());
+    if (rAvailable.isEmpty())
+        return wanted;
+    return wanted.boundedTo(rAvailable);
+}
+
 void MainWindow::RestoreGeometry()
 {
     const QSettings settings;
-    resize(StoredSize(settings));
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QSize available = pScreen ? pScreen->availableGeometry().size() : QSize();
+    resize(StoredSize(settings, StartSize(m_pToolBar->sizeHint(), available)));
     move(StoredPos(settings));
 }
 
@@ -349,7 +364,7 @@ void MainWindow::PromptUnsavedChanges(CallerAction eCA)
     pBox->setText(QStringLiteral("You have unsaved changes."));
     pBox->setInformativeText(QStringLiteral("Do you wish to continue without saving? By "
                                             "pressing 'Discard' your progress will be lost."));
-    pBox->setStandardButtons(QMessageBox::Discard | QMessageBox::Cancel);
+    pBox->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     pBox->setDefaultButton(QMessageBox::Cancel);
     connect(pBox, &QMessageBox::finished, this,
             [this, eCA](int iResult) { ActionRedirect(eCA, iResult); });
@@ -379,12 +394,12 @@ void MainWindow::OfferRecovery(const RecoveryQuestion& rAsk)
 
 MainWindow::RecoveryAnswer MainWindow::AskAboutRecovery(const AutoSave::Leftover& rLeftover)
 {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                    QStringLiteral("Facetra did not end cleanly. A copy of '%1' with unsaved "
-                                   "changes was kept on %2.")
-                        .arg(rLeftover.fileName,
-                             rLeftover.saved.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
-                    QMessageBox::NoButton, this);
+    QMessageBox box(
+        QMessageBox::Question, QCoreApplication::applicationName(),
+        QStringLiteral("Facetra did not end cleanly. A copy of '%1' with unsaved "
+                       "changes was kept on %2.")
+            .arg(rLeftover.fileName, rLeftover.saved.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
+        QMessageBox::NoButton, this);
     box.setInformativeText(QStringLiteral(
         "Recover opens the copy as an unsaved project; your file stays as it is until you "
         "save. Later keeps the copy for the next start."));
@@ -444,6 +459,13 @@ void MainWindow::OnSceneClearChange(bool bClear)
 
 void MainWindow::ActionRedirect(gui::CallerAction eCA, int iResult)
 {
+    // Save runs the normal save; the action goes on only when nothing is left unsaved.
+    if (iResult == QMessageBox::Save)
+    {
+        OnSave();
+        if (m_pModel && m_pModel->IsModified())
+            iResult = QMessageBox::Cancel;
+    }
     if (iResult == 0 || iResult == QMessageBox::Cancel)
     {
         // A cancelled New would otherwise stay checked without its window.
@@ -529,15 +551,14 @@ void MainWindow::OpenProject(const QString& rqsFileName, const QByteArray& fileC
     }
 
     const QDomElement root = document.documentElement();
-    const ProjectDocument::InstrumentResult found =
-        ProjectDocument::InstrumentOf(root,
-                                      [this]()
-                                      {
-                                          DialogInstrument dialog(this);
-                                          return dialog.exec() == QDialog::Accepted
-                                                     ? dialog.SelectedInstrument()
-                                                     : vexa::Instrument();
-                                      });
+    const ProjectDocument::InstrumentResult found = ProjectDocument::InstrumentOf(
+        root,
+        [this, &root]()
+        {
+            DialogInstrument dialog(this, root.attribute(QStringLiteral("instrument")));
+            return dialog.exec() == QDialog::Accepted ? dialog.SelectedInstrument()
+                                                      : vexa::Instrument();
+        });
     if (found.status == ProjectDocument::isUnknownModel)
     {
         // Refused before anything is closed: the open project stays as it was.
@@ -739,8 +760,13 @@ void MainWindow::OnEngineSelectionChanged(const QString& qs)
 {
     QSettings settings;
     settings.setValue(kKeyEngine, qs);
-    if (m_pModel)
+    // Choosing another engine changes the project; showing the engine of a file just opened
+    // does not.
+    if (m_pModel && m_pModel->EngineName() != qs)
+    {
         m_pModel->SetEngineName(qs);
+        m_pModel->SetModified();
+    }
     m_pCentral->SetEngine(m_pEngineBox->currentData().toInt());
 }
 

@@ -43,6 +43,9 @@ public:
 
     // Title of the window for a project (application name without one); "*" marks changes.
     static QString ProjectWindowTitle(const vexa::AbstractModel* pModel, bool bModified);
+    // Size of a first start: the whole toolbar and the work area with a page at zoom 1, never
+    // more than the available part of the screen.
+    static QSize StartSize(const QSize& rToolBar, const QSize& rAvailable);
 
     // Creates the model for the instrument and shows the project; false when the instrument
     // has no model, in which case the window stays without a project.

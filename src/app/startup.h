@@ -2,10 +2,14 @@
 
 #include <QString>
 
+#include <memory>
+
 class QCoreApplication;
 
 namespace gui
 {
+
+class AbstractScreenEngine;
 
 // The process-wide settings made once at start-up, shared by the editor, the
 // command-line tool and the tests so that all three behave alike.
@@ -24,6 +28,13 @@ public:
     static bool RegisterApplicationFont();
     // The process-wide memory file in which exports build their payload.
     static bool CreateSharedMemoryFile();
+
+    // The screen engine for the life of the process, published as the process-wide engine
+    // (which it stops being when destroyed).
+    static std::unique_ptr<AbstractScreenEngine> CreateScreenEngine();
+    // Reads the instrument fonts from the resources and registers each that reads under its
+    // number; returns how many were registered.
+    static int RegisterInstrumentFonts(AbstractScreenEngine& rEngine);
 
     static constexpr unsigned SharedMemoryFileSize = 102400;
 };

@@ -40,6 +40,17 @@ public:
     {
         return quint16(((argb >> 8) & 0xF800) | ((argb >> 5) & 0x07E0) | ((argb >> 3) & 0x001F));
     }
+    // An ARGB colour over an RGB background: alpha 255 gives the colour, alpha 0 the
+    // background; the background's top byte is kept.
+    static constexpr quint32 Blend(quint32 argb, quint32 background)
+    {
+        const quint32 a = (argb >> 24) + 1;
+        const quint32 redBlue =
+            (((background & 0xFF00FF) * (256 - a) + (argb & 0xFF00FF) * a) >> 8) & 0xFF00FF;
+        const quint32 green =
+            (((background & 0xFF00) * (256 - a) + (argb & 0xFF00) * a) >> 8) & 0xFF00;
+        return (background & 0xFF000000) | redBlue | green;
+    }
 };
 
 } // namespace gui

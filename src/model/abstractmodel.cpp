@@ -68,6 +68,12 @@ bool AbstractModel::IsModified() const
     return false;
 }
 
+void AbstractModel::SetModified()
+{
+    if (!m_pages.isEmpty() && m_pages.first()->Scene())
+        m_pages.first()->Scene()->SetModified();
+}
+
 void AbstractModel::SetClean()
 {
     for (WidgetPage* pPage : qAsConst(m_pages))

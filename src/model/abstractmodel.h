@@ -62,6 +62,8 @@ public:
     QString Title() const;
     // True when the scene of any page has unsaved changes.
     bool IsModified() const;
+    // Marks a change that lives outside the pages (the engine) as unsaved.
+    void SetModified();
     // Marks the scene of every page clean.
     void SetClean();
     // Takes a new unit selection for the project and converts every item's values to it.

@@ -85,6 +85,31 @@ FacetraGraphicsItem* NewElement(std::int32_t iId, const ElementVocabulary* pVoca
     }
 }
 
+// Tags the editor writes for kinds the element-type table does not list: every tag the
+// editor writes is one it reads back.
+struct EditorTag
+{
+    const char* pKey;
+    std::int32_t iId;
+};
+constexpr EditorTag kEditorTags[] = {
+    {"horizontal-bar", ekHorizontalBar},
+    {"vb", ekVerticalBar},
+};
+
+// Element type identifier of a stored type key; -1 when the editor knows no such key.
+std::int32_t ElementTypeOfKey(const ElementVocabulary& rVocabulary, const QString& rqsKey)
+{
+    if (const VocabularyRow* pRow = rVocabulary.ElementTypes().FindByKey(rqsKey))
+        return pRow->iId;
+    for (const EditorTag& rTag : kEditorTags)
+    {
+        if (rqsKey == QLatin1String(rTag.pKey))
+            return rTag.iId;
+    }
+    return -1;
+}
+
 ModelVexa::CapacityNotice& CapacityNoticeHook()
 {
     static ModelVexa::CapacityNotice notice;
@@ -332,8 +357,8 @@ void ModelVexa::LoadPanel(const QDomElement& rPanel)
         QString qsKey = element.attribute(QStringLiteral("type"));
         if (qsKey.isEmpty())
             qsKey = element.tagName();
-        const VocabularyRow* pRow = m_vocabulary.ElementTypes().FindByKey(qsKey);
-        if (pRow == nullptr)
+        const std::int32_t iType = ElementTypeOfKey(m_vocabulary, qsKey);
+        if (iType < 0)
         {
             // Not every unknown tag is an arc: it is left out, and the user is told.
             qWarning("%s", qPrintable(QStringLiteral("Unknown element '%1' skipped.").arg(qsKey)));
@@ -342,7 +367,7 @@ void ModelVexa::LoadPanel(const QDomElement& rPanel)
         // Made without the factory's first refresh: reading paints the element once, from
         // its loaded properties, which halves the work of opening a large project.
         FacetraGraphicsItem* pItem =
-            NewElement(PromotedType(pRow->iId, element), &m_vocabulary, &Units());
+            NewElement(PromotedType(iType, element), &m_vocabulary, &Units());
         if (pItem == nullptr)
         {
             qWarning("The Item Does Not Exist!");

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "model/blanktexts.h"
 #include "model/xmlprecheck.h"
 
 namespace gui
@@ -25,6 +26,7 @@ ProjectDocument::ParseResult ProjectDocument::Parse(const QByteArray& bytes,
     QDomDocument document;
     if (!document.setContent(bytes, true, &result.message, &result.line, &result.column))
         return result;
+    BlankTexts::Restore(bytes, document);
     result.ok = true;
     result.message.clear();
     *pDocument = document;

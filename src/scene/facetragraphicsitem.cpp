@@ -308,7 +308,8 @@ void FacetraGraphicsItem::paint(QPainter* pPainter, const QStyleOptionGraphicsIt
         pPainter->drawPixmap(offset(), pixmap());
         PaintOutsidePage(pPainter, boundingRect(), isSelected());
     }
-    if (!m_bValid)
+    const FacetraScene* pScene = GetScene();
+    if (!m_bValid && !(pScene && pScene->IsDrawingPicture()))
         PaintWarningMark(pPainter, boundingRect());
 }
 
@@ -447,6 +448,10 @@ void FacetraGraphicsItem::NotifyPropertiesChanged()
 void FacetraGraphicsItem::RefreshItem()
 {
     Redraw();
+    // Every path that changes an element refreshes it (opening, edits, undo, redo, units):
+    // the warning mark and tooltip follow its properties.
+    Validate();
+    update();
     NotifyModified();
 }
 

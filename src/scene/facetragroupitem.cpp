@@ -1,5 +1,7 @@
 #include "facetragroupitem.h"
 
+#include <QPainter>
+#include <QPen>
 #include <QtGlobal>
 
 #include "file/xmlwriter.h"
@@ -86,8 +88,8 @@ bool FacetraGroupItem::IsInGroup() const
 
 void FacetraGroupItem::Redraw() {}
 
-void FacetraGroupItem::paint(QPainter* pPainter, const QStyleOptionGraphicsItem* pOption,
-                             QWidget* pWidget)
+void FacetraGroupItem::paint(QPainter* pPainter, const QStyleOptionGraphicsItem* /*pOption*/,
+                             QWidget* /*pWidget*/)
 {
     if (!IsInGroup())
         SetStateColor(ComputeStateColor());
@@ -102,10 +104,28 @@ void FacetraGroupItem::paint(QPainter* pPainter, const QStyleOptionGraphicsItem*
     const QRectF bounds = QGraphicsItemGroup::boundingRect();
     if (!IsInsidePage())
         PaintOutsidePage(pPainter, bounds, QGraphicsItemGroup::isSelected());
-    else
-        QGraphicsItemGroup::paint(pPainter, pOption, pWidget);
-    if (!IsValid())
+    else if (QGraphicsItemGroup::isSelected())
+        PaintSelectionFrame(pPainter, bounds);
+    const FacetraScene* pScene = GetScene();
+    if (!IsValid() && !(pScene && pScene->IsDrawingPicture()))
         PaintWarningMark(pPainter, bounds);
+}
+
+void FacetraGroupItem::PaintSelectionFrame(QPainter* pPainter, const QRectF& rBounds)
+{
+    // A white solid line under the dashed black one, as the toolkit frames a selected element:
+    // a plain black frame would vanish on the near-black page.
+    pPainter->save();
+    pPainter->setBrush(Qt::NoBrush);
+    QPen pen(Qt::white, 0, Qt::SolidLine);
+    pen.setCosmetic(true);
+    pPainter->setPen(pen);
+    pPainter->drawRect(rBounds);
+    pen.setColor(Qt::black);
+    pen.setStyle(Qt::DashLine);
+    pPainter->setPen(pen);
+    pPainter->drawRect(rBounds);
+    pPainter->restore();
 }
 
 int FacetraGroupItem::GetItemType() const

@@ -52,6 +52,9 @@ public:
     void ReleaseMembers();
     // The members in child order.
     QList<FacetraGraphicsItem*> GetMembers() const;
+
+private:
+    static void PaintSelectionFrame(QPainter* pPainter, const QRectF& rBounds);
 };
 
 } // namespace gui

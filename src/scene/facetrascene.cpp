@@ -65,6 +65,16 @@ FacetraScene::FacetraScene(const QSize& rPageSize, QUndoStack* pUndoStack, QObje
                                              QPen(Qt::NoPen), QBrush(QColor(20, 20, 20)));
     pBackground->setZValue(-2);
     connect(this, &QGraphicsScene::changed, this, &FacetraScene::OnChanged);
+    // Undoing or redoing back to the saved state leaves nothing unsaved.
+    if (m_pUndoStack)
+        connect(m_pUndoStack, &QUndoStack::cleanChanged, this,
+                [this](bool bClean)
+                {
+                    if (!bClean)
+                        return;
+                    m_bModified = false;
+                    emit CleanStateChanged();
+                });
 }
 
 FacetraScene::~FacetraScene()
@@ -87,9 +97,16 @@ void FacetraScene::SetModified()
     emit CleanStateChanged();
 }
 
+bool FacetraScene::IsModified() const
+{
+    return m_bModified || (m_pUndoStack && !m_pUndoStack->isClean());
+}
+
 void FacetraScene::SetClean()
 {
     OnChanged();
+    if (m_pUndoStack)
+        m_pUndoStack->setClean();
     m_bModified = false;
     emit CleanStateChanged();
 }

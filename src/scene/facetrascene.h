@@ -51,7 +51,11 @@ public:
 
     void SetModified();
     void SetClean();
-    bool IsModified() const { return m_bModified; }
+    bool IsModified() const;
+    // While set, items leave out the editing aids (warning marks): the scene is drawn as the
+    // instrument shows it.
+    void SetDrawingPicture(bool bDrawing) { m_bDrawingPicture = bDrawing; }
+    bool IsDrawingPicture() const { return m_bDrawingPicture; }
 
     void SetScaleItem(ScaleGraphicsItem* pItem);
     ScaleGraphicsItem* GetScaleItem() const { return m_pScaleItem; }
@@ -125,6 +129,7 @@ private:
 
     QRect m_pageRect;
     bool m_bModified = false;
+    bool m_bDrawingPicture = false;
     bool m_bSnapping = false;
     QList<QGraphicsLineItem*> m_gridLines;
     ResizeHandle m_eHandle = rhNone;

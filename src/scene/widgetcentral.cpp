@@ -193,6 +193,8 @@ void WidgetCentral::OnItemDoubleClicked(QListWidgetItem* pI)
     const QSize size = pItem->GetSize();
     pItem->setPos(screen.width() / 2 - size.width() / 2, screen.height() / 2 - size.height() / 2);
     pPage->AddItem(pItem);
+    // The new element is what the user works on next: the arrow keys move it.
+    pPage->setFocus(Qt::OtherFocusReason);
 }
 
 void WidgetCentral::OnScaleDataRequest()

@@ -24,6 +24,7 @@
 #include "scene/movecommand.h"
 #include "scene/movetocommand.h"
 #include "scene/scalegraphicsitem.h"
+#include "scene/screenpicture.h"
 #include "scene/widgetitemslist.h"
 #include "scene/widgettools.h"
 
@@ -243,6 +244,8 @@ bool WidgetPage::eventFilter(QObject* pWatched, QEvent* pEvent)
         {
             ZoomAround(pWheel->position().toPoint(), pWheel->angleDelta().y());
         }
+        // Accepted, or the toolkit hands the notch on to the page, which zooms once more.
+        pWheel->accept();
         return true;
     }
     if (pEvent->type() == QEvent::NativeGesture)
@@ -567,15 +570,16 @@ QPixmap WidgetPage::ScreenShotImage()
 {
     ZoomDefault();
     emit Zoomed();
+    // The screen as the instrument shows it, the same picture the command-line render makes:
+    // no grid, selection, handles or warning marks. A round instrument shows its scale face.
     QRect area(QPoint(0, 0), m_pModel->ScreenSize());
-    if (const ScaleGraphicsItem* pScale = m_pScene->GetScaleItem())
+    const ScaleGraphicsItem* pScale = m_pScene->GetScaleItem();
+    if (pScale != nullptr)
     {
         area = QRect(pScale->GraphicsItem()->pos().toPoint(), pScale->pixmap().size());
     }
-    const QPoint viewportPos = m_pView->mapFromScene(area.topLeft());
-    // The view's frame lies around the viewport; grab from the view itself.
-    const QPoint viewPos = m_pView->viewport()->mapTo(m_pView, viewportPos);
-    const QPixmap image = m_pView->grab(QRect(viewPos, area.size()));
+    const QPixmap image = QPixmap::fromImage(
+        ScreenPicture::Render(*m_pScene, m_pModel->ScreenSize(), 1, pScale != nullptr, area));
     QApplication::clipboard()->setPixmap(image);
     return image;
 }

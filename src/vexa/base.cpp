@@ -15,12 +15,14 @@ namespace
 // Captions whose decimals and steps do not follow their function descriptor.
 constexpr int ThrottleCanId = 414;
 
-// Share of a limit interval; an empty interval (two equal limits) gives 0 so
-// that the value sits at the start of its band instead of becoming NaN, which
-// the bars would turn into a pixel position.
-float Share(float fPart, float fWhole)
+// Band width times the share of a limit interval, multiplied before dividing
+// as the instrument evaluates it: in single precision the other grouping moves
+// a marker by a pixel. An empty interval (two equal limits) gives 0 so that the
+// value sits at the start of its band instead of becoming NaN, which the bars
+// would turn into a pixel position.
+float Scaled(float fWidth, float fPart, float fWhole)
 {
-    return fWhole == 0.0f ? 0.0f : fPart / fWhole;
+    return fWhole == 0.0f ? 0.0f : fWidth * fPart / fWhole;
 }
 
 } // namespace
@@ -211,19 +213,19 @@ float Base::BandPosition(float v, float t, float m) const
     if (iLow == eiCarburetor)
     {
         if (v < y1)
-            return v <= g1 ? 0.0f : m * Share(v - g1, y1 - g1);
+            return v <= g1 ? 0.0f : Scaled(m, v - g1, y1 - g1);
         if (v <= y2)
-            return m + (1.0f - 2.0f * m) * Share(v - y1, y2 - y1);
-        return v >= g2 ? 1.0f : (1.0f - m) + m * Share(v - y2, g2 - y2);
+            return m + Scaled(1.0f - 2.0f * m, v - y1, y2 - y1);
+        return v >= g2 ? 1.0f : (1.0f - m) + Scaled(m, v - y2, g2 - y2);
     }
     if (v < g1)
     {
         switch (iLow)
         {
         case eiRedYellow:
-            return v < y1 ? t / 2.0f : t + (m - t) * Share(v - y1, g1 - y1);
+            return v < y1 ? t / 2.0f : t + Scaled(m - t, v - y1, g1 - y1);
         case eiYellow:
-            return m * Share(std::max(v, y1) - y1, g1 - y1);
+            return Scaled(m, std::max(v, y1) - y1, g1 - y1);
         case eiRed:
             return t / 2.0f;
         default:
@@ -236,9 +238,9 @@ float Base::BandPosition(float v, float t, float m) const
         {
         case eiRedYellow:
             return v > y2 ? 1.0f - t / 2.0f
-                          : (1.0f - m) + ((1.0f - t) - (1.0f - m)) * Share(v - g2, y2 - g2);
+                          : (1.0f - m) + Scaled((1.0f - t) - (1.0f - m), v - g2, y2 - g2);
         case eiYellow:
-            return (1.0f - m) + m * Share(std::min(v, y2) - g2, y2 - g2);
+            return (1.0f - m) + Scaled(m, std::min(v, y2) - g2, y2 - g2);
         case eiRed:
             return 1.0f - t / 2.0f;
         default:
@@ -247,7 +249,7 @@ float Base::BandPosition(float v, float t, float m) const
     }
     const float lo = iLow <= eiYellow ? m : (iLow == eiRed ? t : 0.0f);
     const float hi = iHigh <= eiYellow ? 1.0f - m : (iHigh == eiRed ? 1.0f - t : 1.0f);
-    return lo + (hi - lo) * Share(v - g1, g2 - g1);
+    return lo + Scaled(hi - lo, v - g1, g2 - g1);
 }
 
 QString Base::ComparisonName(int iCode)

@@ -25,6 +25,8 @@ const char* const KeyCenter = "center";
 const char* const KeyRight = "right";
 const qint32 UnitHours = 107;
 const qint32 UnitPerCent = 113;
+// Significant figures that tell every single-precision number apart.
+const int MaxFloatDigits = 9;
 
 QString Number(double dValue)
 {
@@ -46,6 +48,26 @@ QString PropertyText(const QVariant& rValue)
             return qsText;
     }
     return QString::number(fValue, 'g', 9);
+}
+
+// A limit read from the file in the unit it is shown in. The file holds it in the function's
+// fixed unit with 6 significant figures, and the conversion in single precision does not give
+// back the number that was written (10 km/h stored as 2.77778 m/s reads back as 10.000008 and
+// moves a needle). The value read is the shortest number in the shown unit that is written as
+// the same stored number, which is the number the user entered.
+float ShownLimit(float fStored, qint32 iFixed, qint32 iShown)
+{
+    const float fConverted = parameter::ConvertUnit(fStored, iFixed, iShown);
+    if (iFixed == iShown || !std::isfinite(fConverted))
+        return fConverted;
+    const QString qsStored = Number(fStored);
+    for (int iDigits = 1; iDigits <= MaxFloatDigits; ++iDigits)
+    {
+        const float fCandidate = QString::number(fConverted, 'g', iDigits).toFloat();
+        if (Number(parameter::ConvertUnit(fCandidate, iShown, iFixed)) == qsStored)
+            return fCandidate;
+    }
+    return fConverted;
 }
 
 // Stored positions are kept this far around the screen at most, as the position boxes are:
@@ -321,12 +343,11 @@ QString FunctionLabelOf(const ChildTexts& rChildText, const QString& rqsKey)
     return info.label.isNull() ? QStringLiteral("") : info.label;
 }
 
-// A number where the text is one, the text itself otherwise.
-QVariant NumberOrText(const QString& rqsText)
+// The text as the file stores it: the element reads its number from it, and writing gives the
+// same text back until the value is edited ("2500000" stays "2500000", not "2.5e+06").
+QVariant AsStored(const QString& rqsText)
 {
-    bool bOk = false;
-    const float fValue = rqsText.toFloat(&bOk);
-    return bOk ? QVariant(fValue) : QVariant(rqsText);
+    return QVariant(rqsText);
 }
 
 QVariant IntegerOrText(const QString& rqsText)
@@ -374,7 +395,7 @@ void ElementXml::Read(Base& rElement, const QDomElement& rXml)
     choice("alarm-low", ptAlarmLow, rVocabulary.AlarmStyles());
     choice("alarm-high", ptAlarmHigh, rVocabulary.AlarmStyles());
     choice("engine-type", ptEngineType, rVocabulary.EngineTypes());
-    plain("test-value", ptTestValue, &NumberOrText);
+    plain("test-value", ptTestValue, &AsStored);
     plain("count", ptCount, &IntegerOrText);
 
     // Store the function first, so the limits are converted into the unit it is shown in.
@@ -399,7 +420,7 @@ void ElementXml::Read(Base& rElement, const QDomElement& rXml)
                                           .arg(QLatin1String(pTag), rXml.tagName())));
             return;
         }
-        limits.append({eKey, parameter::ConvertUnit(fStored, iFixed, iShown)});
+        limits.append({eKey, ShownLimit(fStored, iFixed, iShown)});
     };
     limit("yellow-min", ptYellowLow);
     limit("yellow-max", ptYellowHigh);

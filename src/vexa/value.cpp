@@ -59,17 +59,20 @@ bool IsTotalTime(int iCanId)
     return iCanId == 1510 || iCanId == 1523 || iCanId == 1527;
 }
 constexpr int FlightTimeCanId = 1522;
+constexpr float SecondsPerHour = 3600.0f;
 
 // Seconds of a value in hours, kept inside what the counter can show: a
-// negative or enormous test value must not overflow the conversion.
+// negative or enormous test value must not overflow the conversion. The
+// product is single precision, as the instrument computes it: 10.9 h is
+// 39240 s there, where a double product gives 39239.998 and loses a minute.
 quint32 SecondsOf(float fHours)
 {
-    const double seconds = double(fHours) * 3600.0;
-    if (!(seconds > 0.0))
+    const float fSeconds = fHours * SecondsPerHour;
+    if (!(fSeconds > 0.0f))
         return 0;
-    if (seconds >= double(std::numeric_limits<quint32>::max()))
+    if (double(fSeconds) >= double(std::numeric_limits<quint32>::max()))
         return std::numeric_limits<quint32>::max();
-    return quint32(seconds);
+    return quint32(fSeconds);
 }
 
 } // namespace

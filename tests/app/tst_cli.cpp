@@ -270,6 +270,18 @@ private slots:
             QVERIFY2(rqsLine.startsWith("string at (10, 20): "), qPrintable(rqsLine));
     }
 
+    // An element not wholly on the screen is stored apart and never shown: a finding.
+    void checkReportsElementsOffTheScreen()
+    {
+        const QString qsIn = m_dir.filePath("off.fcp");
+        QVERIFY(Write(qsIn, Panel("<string><x>500</x><y>20</y><text>Gone</text></string>"
+                                  "<string><x>30</x><y>100</y><text>Fine</text></string>")));
+        const Run run = Cli({"check", qsIn}, m_dir.path());
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(QString::fromUtf8(run.out),
+                 QStringLiteral("string at (500, 20): outside the screen: stored apart\n"));
+    }
+
     void capacityRule()
     {
         QByteArray labels;

@@ -149,7 +149,8 @@ private slots:
         { return qobject_cast<QTextBrowser*>(pTabs->widget(i))->toPlainText(); };
         const QString qsYear = QString::number(QDate::currentDate().year());
         QVERIFY(text(0).contains("2.1.1"));
-        QVERIFY(text(0).contains("Orvalis d.o.o."));
+        QVERIFY(text(0).contains("Orvalis d.o.o. All rights reserved."));
+        QVERIFY2(!text(0).contains(".."), qPrintable(text(0)));
         QVERIFY(text(0).contains(qsYear));
         QVERIFY(!text(1).isEmpty());
         QVERIFY(text(2).contains("5.15.2"));

@@ -3,11 +3,11 @@
 // project unsaved, and closing then asks before anything is lost.
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QAction>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleOptionGraphicsItem>
 #include <QTabWidget>
 
@@ -109,8 +109,10 @@ private slots:
                  QPoint(480 / 2 - size.width() / 2, 272 / 2 - size.height() / 2));
         QTRY_COMPARE(window.windowTitle(), qsClean + "*");
 
-        // Only saving makes the page clean again; undoing is a change like any other.
+        // Undoing back to the state the project started from leaves nothing unsaved.
         pPage->UndoStack()->undo();
+        QCOMPARE(window.windowTitle(), qsClean);
+        pPage->UndoStack()->redo();
         QVERIFY(window.windowTitle().endsWith('*'));
         window.Model()->SetClean();
         QTRY_COMPARE(window.windowTitle(), qsClean);

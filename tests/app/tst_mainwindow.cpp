@@ -3,8 +3,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -75,7 +77,9 @@ private slots:
     {
         MainWindow window;
         QCOMPARE(window.pos(), QPoint(150, 150));
-        QCOMPARE(window.size(), QSize(800, 600));
+        const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QCOMPARE(window.size(),
+                 MainWindow::StartSize(window.findChild<QToolBar*>()->sizeHint(), available));
         QCOMPARE(window.windowTitle(), QStringLiteral("Facetra"));
         QCOMPARE(window.EngineBox()->currentData().toInt(), 0);
         QCOMPARE(window.EngineBox()->currentText(), QStringLiteral("Generic Engine"));
@@ -199,6 +203,38 @@ private slots:
         QSettings().setValue("MainWindow/size", QSize(-5, 1000000));
         MainWindow second;
         QCOMPARE(second.size(), QSize(800, 600));
+    }
+
+    // A first start shows the whole toolbar and room for a page at zoom 1 where the screen
+    // allows it, and never more than the screen.
+    void startSize_data()
+    {
+        QTest::addColumn<QSize>("toolBar");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large screen") << QSize(1467, 37) << QSize(1920, 1040) << QSize(1467, 637);
+        QTest::newRow("narrow toolbar") << QSize(900, 37) << QSize(1920, 1040) << QSize(1240, 637);
+        QTest::newRow("laptop") << QSize(1467, 37) << QSize(1366, 728) << QSize(1366, 637);
+        QTest::newRow("small screen") << QSize(1467, 37) << QSize(1024, 600) << QSize(1024, 600);
+    }
+
+    void startSize()
+    {
+        QFETCH(QSize, toolBar);
+        QFETCH(QSize, available);
+        QTEST(MainWindow::StartSize(toolBar, available), "size");
+    }
+
+    // Creating a project keeps the window as the user has it.
+    void newProjectKeepsTheWindowSize()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize before = window.size();
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "n"));
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), before);
     }
 
     void geometryIsStoredAndRestored()

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -22,6 +24,7 @@
 #include "model/abstractmodel.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
+#include "scene/facetrascene.h"
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
@@ -199,6 +202,45 @@ private slots:
         QVERIFY(Read(dir.filePath("e.fcp")).contains("<engine-type>Rotax 914</engine-type>"));
     }
 
+    // Another engine is a change of the project: Close must ask before it is lost. Opening a
+    // file with its own engine is none.
+    void engineChangeIsUnsaved()
+    {
+        MainWindow window;
+        window.OpenProject("/p/t.fcp", VexaDocument);
+        QVERIFY(!window.Model()->IsModified());
+        QVERIFY(!window.windowTitle().endsWith("*"));
+        window.EngineBox()->setCurrentText("Rotax 914");
+        QVERIFY(window.Model()->IsModified());
+        QVERIFY(window.windowTitle().endsWith("*"));
+    }
+
+    // Undoing every edit back to the saved state leaves nothing unsaved; redoing one is a
+    // change again.
+    void undoBackToTheSavedStateIsClean()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "u"));
+        WidgetPage* pPage = window.Central()->CurrentPage();
+        pPage->AddItem(window.Model()->CreateItem(ekValue));
+        m_saveAnswer = dir.filePath("u");
+        Action(window, "Save As")->trigger();
+        QVERIFY(!window.Model()->IsModified());
+        pPage->AddItem(window.Model()->CreateItem(ekText));
+        pPage->AddItem(window.Model()->CreateItem(ekText));
+        QVERIFY(window.windowTitle().endsWith("*"));
+        pPage->UndoStack()->undo();
+        pPage->UndoStack()->undo();
+        QVERIFY(!window.Model()->IsModified());
+        QVERIFY(!window.windowTitle().endsWith("*"));
+        pPage->UndoStack()->undo();
+        QVERIFY(window.Model()->IsModified());
+        pPage->UndoStack()->redo();
+        QVERIFY(!window.Model()->IsModified());
+        QVERIFY(!window.windowTitle().endsWith("*"));
+    }
+
     // Files that cannot be opened leave the open project exactly as it was.
     void refusedFileKeepsTheProject_data()
     {
@@ -280,16 +322,20 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Facetra"));
     }
 
+    // The question says which instrument the file names and that the user may pick one.
     void unknownInstrumentAsksTheUser()
     {
         MainWindow window;
+        QString qsExplanation;
         QTimer::singleShot(0,
-                           []
+                           [&qsExplanation]
                            {
                                auto* pDialog = qobject_cast<DialogInstrument*>(
                                    QApplication::activeModalWidget());
                                if (!pDialog)
                                    return;
+                               for (const QLabel* pLabel : pDialog->findChildren<QLabel*>())
+                                   qsExplanation += pLabel->text();
                                pDialog->Chooser()->InstrumentBox()->setCurrentIndex(1);
                                pDialog->Chooser()->ModelBox()->setCurrentText("Altimeter 80");
                                pDialog->accept();
@@ -297,6 +343,42 @@ private slots:
         window.OpenProject("/p/old.fcp", "<tovi instrument=\"Serin\" model=\"7\"/>");
         QVERIFY(window.Model());
         QCOMPARE(window.windowTitle(), QStringLiteral("Tovi Altimeter 80 (220x126) - /p/old.fcp"));
+        QVERIFY2(qsExplanation.contains("'Serin'") && qsExplanation.contains("open it as"),
+                 qPrintable(qsExplanation));
+    }
+
+    // The unsaved-changes question offers Save: a save that succeeds closes the project, one
+    // that fails keeps it open with its changes.
+    void promptSavesBeforeClosing_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("saved") << "c" << true;
+        QTest::newRow("save failed") << "no/folder/c" << false;
+        QTest::newRow("save cancelled") << "" << false;
+    }
+
+    void promptSavesBeforeClosing()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        QTemporaryDir dir;
+        MainWindow window;
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "c"));
+        window.Central()->CurrentPage()->AddItem(window.Model()->CreateItem(ekValue));
+        m_saveAnswer = answer.isEmpty() ? QString() : dir.filePath(answer);
+        Action(window, "Close")->trigger();
+        auto* pBox = window.findChild<QMessageBox*>();
+        QVERIFY(pBox);
+        QCOMPARE(pBox->standardButtons(),
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        if (answer.contains("folder"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to write"));
+        pBox->button(QMessageBox::Save)->click();
+        QCOMPARE(window.Model() == nullptr, closed);
+        QCOMPARE(QFile::exists(dir.filePath("c.fcp")), closed);
+        if (!closed)
+            QVERIFY(window.Model()->IsModified());
     }
 
     void vanishedFileOffersSaveAs()
@@ -355,12 +437,37 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), "s"));
+        // A selected element with a warning, on a page with the grid shown: the picture is the
+        // screen as the instrument shows it, with none of the editing aids.
+        WidgetPage* pPage = window.Central()->CurrentPage();
+        FacetraGraphicsItem* pLabel = window.Model()->CreateItem(ekText);
+        pLabel->SetProperty(ptLabel, QStringLiteral("Much too long a label"));
+        pLabel->setPos(100, 100);
+        pPage->AddItem(pLabel);
+        pLabel->RefreshItem();
+        QVERIFY(!pLabel->IsValid() && pLabel->GraphicsItem()->isSelected());
+        pPage->Scene()->UpdateGrid(2, 4, 3);
+        QVERIFY(pPage->Scene()->GridLineCount() > 0);
         m_saveAnswer = dir.filePath("shot.png");
         Action(window, "Screenshot")->trigger();
         QCOMPARE(m_saveStart, QDir::homePath() + "/Screenshot.png");
         const QImage image(dir.filePath("shot.png"), "png");
         QCOMPARE(image.size(), QSize(480, 272));
         QCOMPARE(QApplication::clipboard()->pixmap().size(), QSize(480, 272));
+        const QRect label = pLabel->GetRect();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+            {
+                const QColor pixel = image.pixelColor(x, y);
+                const bool bScreen = pixel == QColor(20, 20, 20);
+                // The label's glyphs are white with grey edges over the screen colour.
+                const bool bGray = pixel.red() == pixel.green() && pixel.green() == pixel.blue();
+                const bool bGlyph = label.contains(x, y) && bGray && pixel.red() >= 20;
+                QVERIFY2(
+                    bScreen || bGlyph,
+                    qPrintable(QStringLiteral("%1 at (%2, %3)").arg(pixel.name()).arg(x).arg(y)));
+            }
+        QVERIFY(pLabel->GraphicsItem()->isSelected());
         QCOMPARE(QSettings().value("FileManagers/screenshot").toString(), dir.path());
     }
 

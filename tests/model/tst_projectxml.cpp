@@ -1,10 +1,12 @@
 #include <QDomDocument>
 #include <QRegularExpression>
+#include <QUndoStack>
 
 #include "app/headlessproject.h"
 #include "model/abstractmodel.h"
 #include "model/modelvexa.h"
 #include "parameter/units.h"
+#include "scene/editcommand.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetragroupitem.h"
 #include "scene/facetrascene.h"
@@ -196,6 +198,52 @@ private slots:
         QCOMPARE(Project(saved).Elements().first()->GetProperty(ptTestValue).toFloat(), value);
     }
 
+    // Every label the editor writes comes back exactly, blanks included: one
+    // blank is what the instrument shows as "x".
+    void labelsKeepTheirBlanks_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("one blank") << QStringLiteral(" ");
+        QTest::newRow("two blanks") << QStringLiteral("  ");
+        QTest::newRow("no-break space") << QStringLiteral("\u00a0");
+        QTest::newRow("leading blank") << QStringLiteral(" Oil");
+        QTest::newRow("trailing blanks") << QStringLiteral("Oil  ");
+    }
+
+    void labelsKeepTheirBlanks()
+    {
+        QFETCH(QString, label);
+        Project project;
+        project.Add(ekText, QPoint(5, 5))->SetProperty(ptLabel, label);
+        const QByteArray saved = project.Saved();
+        QCOMPARE(Project(saved).Elements().first()->GetProperty(ptLabel).toString(), label);
+    }
+
+    // A test value read from a file is written back as it was stored until it is edited.
+    void testValueAsStored_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<float>("value");
+        QTest::newRow("seven digits") << QByteArray("2500000") << 2500000.0f;
+        QTest::newRow("more digits than a float holds") << QByteArray("38765.812") << 38765.812f;
+        QTest::newRow("blanks around") << QByteArray(" 5 ") << 5.0f;
+    }
+
+    void testValueAsStored()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(float, value);
+        Project project(
+            Document("<slider-ver><x>1</x><y>2</y><can-id>flaps-pos</can-id><test-value>" + stored +
+                     "</test-value></slider-ver>"));
+        FacetraGraphicsItem* pSlider = project.Elements().first();
+        QCOMPARE(pSlider->GetProperty(ptTestValue).toFloat(), value);
+        const QByteArray saved = project.Saved();
+        QVERIFY2(saved.contains("<test-value>" + stored + "</test-value>"), saved.constData());
+        pSlider->SetProperty(ptTestValue, 0.5f);
+        QVERIFY(project.Saved().contains("<test-value>0.5</test-value>"));
+    }
+
     void functionSubElements()
     {
         Project project;
@@ -363,6 +411,59 @@ private slots:
         const QByteArray saved = project.Saved();
         QVERIFY2(saved.contains(stored), saved.constData());
         QCOMPARE(Project(saved).Elements().first()->GetProperty(ptFunction).toString(), label);
+    }
+
+    // Every tag the editor writes is one it reads: the single bars come back as their kinds.
+    void singleBarsComeBack_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("tag");
+        QTest::newRow("horizontal") << int(ekHorizontalBar) << QByteArray("<horizontal-bar>");
+        QTest::newRow("vertical") << int(ekVerticalBar) << QByteArray("<vb>");
+    }
+
+    void singleBarsComeBack()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, tag);
+        Project project;
+        project.Add(kind, QPoint(30, 40));
+        const QByteArray saved = project.Saved();
+        QVERIFY2(saved.contains(tag), saved.constData());
+        const Project reopened(saved);
+        QCOMPARE(reopened.Elements().size(), 1);
+        QCOMPARE(reopened.Elements().first()->GetKind(), kind);
+        QCOMPARE(reopened.Elements().first()->pos(), QPointF(30, 40));
+    }
+
+    // The warning mark and tooltip of every element match its warnings from the moment the
+    // file is opened, and follow each edit, undo and redo.
+    void warningsShowFromOpeningOn()
+    {
+        Project project(Document("<string><x>10</x><y>20</y><text>Eighteen characters</text>"
+                                 "</string><value><x>30</x><y>100</y><can-id>oil-temp</can-id>"
+                                 "<alarm-low>active-always-warn</alarm-low>"
+                                 "<yellow-min>50</yellow-min><green-min>25</green-min></value>"));
+        const QList<FacetraGraphicsItem*> elements = project.Elements();
+        QCOMPARE(elements.size(), 2);
+        for (FacetraGraphicsItem* pElement : elements)
+        {
+            QVERIFY(!pElement->GetWarnings().isEmpty());
+            QVERIFY(!pElement->IsValid());
+            QCOMPARE(pElement->GraphicsItem()->toolTip(),
+                     pElement->GetWarnings().join(QLatin1Char('\n')));
+        }
+        FacetraGraphicsItem* pLabel =
+            elements.first()->GetKind() == ekText ? elements.first() : elements.last();
+        QUndoStack& rStack = *project.Scene().GetUndoStack();
+        rStack.push(new EditCommand(pLabel, ptLabel, QStringLiteral("Oil"), EditCommand::NewId()));
+        QVERIFY(pLabel->IsValid());
+        QCOMPARE(pLabel->GraphicsItem()->toolTip(), QString());
+        rStack.undo();
+        QVERIFY(!pLabel->IsValid());
+        QVERIFY(!pLabel->GraphicsItem()->toolTip().isEmpty());
+        rStack.redo();
+        QVERIFY(pLabel->IsValid());
     }
 
     void unknownElementIsSkipped()

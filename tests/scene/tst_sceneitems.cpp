@@ -467,6 +467,34 @@ private slots:
         QCOMPARE(pGroup->GetScene(), &scene);
     }
 
+    // A selected group's frame shows on the near-black page: a white solid line under the
+    // dashed one, as element frames are drawn.
+    void selectedGroupFrameIsVisible()
+    {
+        QUndoStack stack;
+        FacetraScene scene(PageSize, &stack);
+        auto* pFirst = new TestItem(Sizes::Both, QSize(20, 20));
+        auto* pSecond = new TestItem(Sizes::Both, QSize(20, 20));
+        pFirst->setPos(10, 10);
+        pSecond->setPos(50, 40);
+        scene.addItem(pFirst);
+        scene.addItem(pSecond);
+        FacetraGroupItem* pGroup = scene.CreateGroup({pFirst, pSecond});
+        pGroup->QGraphicsItemGroup::setSelected(true);
+        const QImage image = Render(scene);
+        // The top edge between the members: only the frame is drawn there.
+        int iWhite = 0;
+        int iDark = 0;
+        for (int x = 32; x < 48; ++x)
+        {
+            const QColor pixel = PixelAt(image, QPoint(x, 10));
+            iWhite += pixel == QColor(Qt::white);
+            iDark += pixel == QColor(Qt::black);
+        }
+        QVERIFY2(iWhite >= 4, qPrintable(QString::number(iWhite)));
+        QVERIFY2(iDark >= 4, qPrintable(QString::number(iDark)));
+    }
+
     void groupWritesMembersInChildOrder()
     {
         auto* pFirst = new TestItem(Sizes::WidthOnly, QSize(20, 10));

@@ -145,7 +145,8 @@ private slots:
         central.resize(1200, 800);
         central.LoadModel(&model);
         central.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&central));
+        central.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&central));
 
         gui::WidgetItemsList* pList = central.ElementList();
         QListWidgetItem* pValue = pList->item(1);
@@ -159,6 +160,11 @@ private slots:
         // (480 / 2 - 40 / 2, 272 / 2 - 20 / 2)
         QCOMPARE(selected.first()->pos(), QPointF(220, 126));
         QCOMPARE(central.CurrentPage()->UndoStack()->count(), 1);
+        // The page has the keyboard: the arrow keys move the new element, not the highlight.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(central.CurrentPage()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(selected.first()->pos(), QPointF(221, 126));
+        QCOMPARE(pList->currentItem(), pValue);
 
         // Odd sizes use integer halves: the 37 x 16 Box stand-in goes to (240 - 18, 136 - 8).
         central.OnItemDoubleClicked(pList->item(3));

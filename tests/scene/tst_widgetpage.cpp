@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTouchDevice>
 #include <QUndoStack>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "scene/facetragroupitem.h"
 #include "scene/facetrascene.h"
@@ -468,6 +469,19 @@ private slots:
         f.Wheel(f.Viewport(), cursor, -120, Qt::ControlModifier);
         QCOMPARE(f.page.ZoomLevel(), 1);
         QCOMPARE(zoomed.count(), 3);
+    }
+
+    // A wheel event from the window system travels up to the parents until one accepts it:
+    // one notch over the view is one zoom step, not one from the view and one from the page.
+    void oneZoomStepPerNotch()
+    {
+        PageFixture f;
+        const QPoint cursor = f.ViewportPoint(QPointF(100, 60));
+        QWheelEvent wheel(cursor, f.Viewport()->mapToGlobal(cursor), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::sendEvent(f.Viewport(), &wheel);
+        QCOMPARE(f.page.ZoomLevel(), 1);
     }
 
     void wheelWithoutCtrlDoesNotZoom()

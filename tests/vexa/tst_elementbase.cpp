@@ -596,6 +596,22 @@ private slots:
         QCOMPARE(carburetor->BandPosition(25.0f, 0.1f, 0.25f), 0.25f);
     }
 
+    // lo + (hi - lo) * (v - G1) / (G2 - G1) is evaluated left to right in
+    // single precision; grouping the quotient first moves the marker by one
+    // percent here.
+    void bandPositionEvaluatesLeftToRight()
+    {
+        auto bar = Create<HorizontalBar>();
+        bar->SetProperty(ptYellowLow, -10.0f);
+        bar->SetProperty(ptGreenLow, 0.0f);
+        bar->SetProperty(ptGreenHigh, 106.0f);
+        bar->SetProperty(ptYellowHigh, 116.0f);
+        bar->SetProperty(ptLowEnd, "Red-Yellow-Green");
+        bar->SetProperty(ptHighEnd, "Green-Red");
+        const float position = bar->BandPosition(106.0f, 0.1f, 0.25f);
+        QCOMPARE(int(100.0f * position), 89);
+    }
+
     void arcBandPosition()
     {
         const auto arc = Create<Arc>();

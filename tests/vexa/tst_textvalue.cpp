@@ -217,6 +217,11 @@ private slots:
         QTest::newRow("flight time") << "Flight time" << 1.5f << QByteArray("01:30");
         QTest::newRow("total time, minutes")
             << "Power total time" << 1234.51f << QByteArray("1234:30");
+        // Seconds are computed in single precision, as the instrument does:
+        // 10.9 h is 39240 s there, not 39239.998.
+        QTest::newRow("total time 10.9 h") << "Engine total time" << 10.9f << QByteArray("0010:54");
+        QTest::newRow("total time 5.7 h") << "Engine total time" << 5.7f << QByteArray("0005:42");
+        QTest::newRow("flight time 1.15 h") << "Flight time" << 1.15f << QByteArray("01:09");
         QTest::newRow("negative time shows zero")
             << "Flight total time" << -3.0f << QByteArray("0000:00");
         QTest::newRow("fuel pressure carburetor")
