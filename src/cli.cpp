@@ -63,6 +63,7 @@ const char* const Usage =
     "\n"
     "Options:\n"
     "  -h, --help               show this text\n"
+    "  --version                show the version\n"
     "\n"
     "Exit status: 0 done, 1 failed, 2 wrong usage, 3 check found warnings.\n";
 
@@ -111,6 +112,12 @@ int Parse(const QStringList& rWords, Command* pCommand)
     if (rWords.contains(QStringLiteral("--help")) || rWords.contains(QStringLiteral("-h")))
     {
         Out() << QString::fromLatin1(Usage).arg(QString::fromLatin1(gui::ConvertCommand::Synopsis));
+        Out().flush();
+        return -1;
+    }
+    if (rWords.contains(QStringLiteral("--version")))
+    {
+        Out() << "facetra-cli " << gui::StartUp::ApplicationVersion << "\n";
         Out().flush();
         return -1;
     }

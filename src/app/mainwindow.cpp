@@ -8,8 +8,10 @@
 #include <QDebug>
 #include <QDialog>
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -24,7 +26,10 @@
 #include "app/dialoginstrument.h"
 #include "app/dialognew.h"
 #include "app/dialogunitgroup.h"
+#include "app/projectdropfilter.h"
 #include "app/qwafilemanager.h"
+#include "app/recentprojects.h"
+#include "app/startup.h"
 #include "model/abstractmodel.h"
 #include "model/projectdocument.h"
 #include "model/resourceicon.h"
@@ -79,7 +84,10 @@ MainWindow::MainWindow(QWidget* pParent)
     : QMainWindow(pParent), m_pCentral(new WidgetCentral(this)),
       m_pToolBar(new QToolBar(QStringLiteral("Main"), this))
 {
-    setWindowIcon(ResourceIcon::Load(QStringLiteral(":Icon")));
+    // The theme's icon of the installed desktop entry when there is one, so the window and
+    // the application menu show the same picture; the built-in one otherwise.
+    setWindowIcon(QIcon::fromTheme(QString::fromLatin1(StartUp::DesktopId),
+                                   ResourceIcon::Load(QStringLiteral(":Icon"))));
     setWindowTitle(QCoreApplication::applicationName());
     setContextMenuPolicy(Qt::PreventContextMenu);
     setCentralWidget(m_pCentral);
@@ -92,6 +100,8 @@ MainWindow::MainWindow(QWidget* pParent)
     const bool bAdmin = ReadAdminPermission();
     BuildToolBar(bAdmin);
     ConnectActions();
+    connect(new ProjectDropFilter(this), &ProjectDropFilter::ProjectDropped, this,
+            &MainWindow::OpenDroppedProject);
     // Made now, so the first result message does not shrink the work area under the user.
     statusBar();
     RestoreGeometry();
@@ -132,6 +142,10 @@ void MainWindow::CreateActions()
 {
     m_pActionOpen = CreateAction(QStringLiteral("Open"), QStringLiteral(":Action/Open"), false);
     m_pActionOpen->setShortcut(QKeySequence::Open);
+    // The toolbar shows a menu button beside Open with the recent projects.
+    m_pRecentMenu = new QMenu(this);
+    m_pActionOpen->setMenu(m_pRecentMenu);
+    connect(m_pRecentMenu, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
     m_pActionSave = CreateAction(QStringLiteral("Save"), QStringLiteral(":Action/Save"), false);
     m_pActionSave->setShortcut(QKeySequence::Save);
     m_pActionSaveAs =
@@ -488,6 +502,9 @@ void MainWindow::ActionRedirect(gui::CallerAction eCA, int iResult)
         CloseProject();
         close();
         break;
+    case caOpenFile:
+        OpenProjectFile(m_qsPendingFile);
+        break;
     }
 }
 
@@ -525,14 +542,7 @@ void MainWindow::OnOpen()
     const QString qsFileName = manager.OpenFile(QStringLiteral("Facetra (*.fcp *.xml)"));
     if (qsFileName.isEmpty())
         return;
-    QByteArray content;
-    QString qsReason;
-    if (!webass::QWAFileManager::ReadFile(qsFileName, &content, &qsReason))
-    {
-        ShowStatus(QStringLiteral("Failed to open '%1'. %2").arg(qsFileName, qsReason));
-        return;
-    }
-    OpenProject(qsFileName, content);
+    OpenProjectFile(qsFileName);
 }
 
 void MainWindow::OpenProject(const QString& rqsFileName, const QByteArray& fileContent)
@@ -574,6 +584,63 @@ void MainWindow::OpenProject(const QString& rqsFileName, const QByteArray& fileC
     m_pModel->SetFileName(rqsFileName);
     m_pModel->SetNew(false);
     ChangeWindowTitle();
+    RememberProject(rqsFileName);
+}
+
+void MainWindow::FillRecentMenu()
+{
+    m_pRecentMenu->clear();
+    const QStringList list = RecentProjects::List();
+    if (list.isEmpty())
+    {
+        m_pRecentMenu->addAction(QStringLiteral("No recent projects"))->setEnabled(false);
+        return;
+    }
+    for (const QString& rqsPath : list)
+    {
+        QAction* pAction = m_pRecentMenu->addAction(QFileInfo(rqsPath).fileName());
+        pAction->setToolTip(rqsPath);
+        pAction->setStatusTip(rqsPath);
+        connect(pAction, &QAction::triggered, this,
+                [this, rqsPath] { OpenRecentProject(rqsPath); });
+    }
+}
+
+void MainWindow::OpenRecentProject(const QString& rqsFileName)
+{
+    if (!QFileInfo(rqsFileName).isFile())
+    {
+        RecentProjects::Remove(rqsFileName);
+        ShowStatus(QStringLiteral("'%1' no longer exists and was removed from the recent projects.")
+                       .arg(rqsFileName));
+        return;
+    }
+    m_qsPendingFile = rqsFileName;
+    PromptUnsavedChanges(caOpenFile);
+}
+
+void MainWindow::OpenDroppedProject(const QString& rqsFileName)
+{
+    m_qsPendingFile = rqsFileName;
+    PromptUnsavedChanges(caOpenFile);
+}
+
+void MainWindow::OpenProjectFile(const QString& rqsFileName)
+{
+    QByteArray content;
+    QString qsReason;
+    if (!webass::QWAFileManager::ReadFile(rqsFileName, &content, &qsReason))
+    {
+        ShowStatus(QStringLiteral("Failed to open '%1'. %2").arg(rqsFileName, qsReason));
+        return;
+    }
+    OpenProject(rqsFileName, content);
+}
+
+void MainWindow::RememberProject(const QString& rqsFileName)
+{
+    RecentProjects::Add(rqsFileName);
+    webass::QWAFileManager::RememberProjectFile(rqsFileName);
 }
 
 bool MainWindow::WriteProject(QByteArray* pBytes)
@@ -626,6 +693,7 @@ void MainWindow::OnSaveFinished(const QString& qsFileName)
     m_pModel->SetNew(false);
     m_pModel->SetClean();
     ChangeWindowTitle();
+    RememberProject(qsFileName);
 }
 
 void MainWindow::OnClose()

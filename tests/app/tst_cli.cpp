@@ -88,6 +88,8 @@ private slots:
                               << "";
         QTest::newRow("help after command") << QStringList{"save", "-h"} << 0 << "render IN"
                                             << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "facetra-cli 2.1.1\n"
+                                 << "";
         QTest::newRow("nothing") << QStringList{} << 2 << ""
                                  << "no command given";
         QTest::newRow("unknown command") << QStringList{"export", "a"} << 2 << ""
