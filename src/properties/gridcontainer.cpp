@@ -214,9 +214,8 @@ QWidget* GridContainer::CreateNumberEditor(FacetraGraphicsItem* pItem, const QVa
 }
 
 QDoubleSpinBox* GridContainer::CreateSpinBox(FacetraGraphicsItem* pItem, const QVariant& rValue,
-                                             PropertyType eKey, double dMinimum,
-                                             double dMaximum, int iDecimals,
-                                             const QString& rqsSpecial)
+                                             PropertyType eKey, double dMinimum, double dMaximum,
+                                             int iDecimals, const QString& rqsSpecial)
 {
     auto* pSpin = new QDoubleSpinBox;
     pSpin->setRange(dMinimum, dMaximum);
