@@ -37,4 +37,9 @@ void Arc::Redraw()
                                        fPosition, GetStateColor()));
 }
 
+QSize Arc::PreparePicture()
+{
+    return GaugePainter::ArcSize();
+}
+
 } // namespace gui::vexa

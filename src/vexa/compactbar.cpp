@@ -37,4 +37,9 @@ void CompactBar::Redraw()
                                               LowEndId(), HighEndId(), GetStateColor()));
 }
 
+QSize CompactBar::PreparePicture()
+{
+    return GaugePainter::CompactBarSize(GetProperty(ptCount).toInt());
+}
+
 } // namespace gui::vexa

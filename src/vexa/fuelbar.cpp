@@ -45,4 +45,9 @@ void FuelBar::Redraw()
                                            FloatProperty(ptGreenLow), fCapacity, GetStateColor()));
 }
 
+QSize FuelBar::PreparePicture()
+{
+    return GaugePainter::FuelBarSize();
+}
+
 } // namespace gui::vexa

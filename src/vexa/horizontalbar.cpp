@@ -58,4 +58,9 @@ void HorizontalBar::Redraw()
                                                  LowEndId(), HighEndId()));
 }
 
+QSize HorizontalBar::PreparePicture()
+{
+    return GaugePainter::HorizontalBarSize(ShapeSize::Apply(*this, ptWidth, MinimumBarLength));
+}
+
 } // namespace gui::vexa

@@ -18,6 +18,7 @@ public:
     void InitFlags() override;
     QStringList GetWarnings() const override;
     void Redraw() override;
+    QSize PreparePicture() override;
 };
 
 } // namespace gui::vexa

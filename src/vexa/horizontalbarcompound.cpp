@@ -50,4 +50,9 @@ void HorizontalBarCompound::Redraw()
                                                HighEndId(), GetStateColor(), valueColor));
 }
 
+QSize HorizontalBarCompound::PreparePicture()
+{
+    return GaugePainter::CompoundBarSize();
+}
+
 } // namespace gui::vexa

@@ -46,4 +46,9 @@ void SliderVertical::Redraw()
     setPixmap(GaugePainter::SliderPicture(GaugePainter::SliderKnob(fFraction), false));
 }
 
+QSize SliderVertical::PreparePicture()
+{
+    return GaugePainter::SliderSize(false);
+}
+
 } // namespace gui::vexa

@@ -58,4 +58,9 @@ void VerticalBar::Redraw()
                                                LowEndId(), HighEndId()));
 }
 
+QSize VerticalBar::PreparePicture()
+{
+    return GaugePainter::VerticalBarSize(ShapeSize::Apply(*this, ptHeight, MinimumBarLength));
+}
+
 } // namespace gui::vexa
