@@ -16,7 +16,9 @@
 
 #include "app/clisvgcommand.h"
 #include "app/convertcommand.h"
+#include "app/exportcommand.h"
 #include "app/headlessproject.h"
+#include "app/inspectcommand.h"
 #include "app/qwafilemanager.h"
 #include "app/startup.h"
 #include "file/safefilewriter.h"
@@ -51,6 +53,11 @@ const char* const Usage =
     "  render IN -o OUT.png [--zoom 1|2|4] [--face]\n"
     "                           draw the page as the editor shows it at zoom level 0;\n"
     "                           --face adds the face mask or the scale\n"
+    "  export IN [-o OUT.fxb]   write the binary panel file for the instrument as the\n"
+    "                           editor's Export does (default OUT: IN without .fcp, .fxb)\n"
+    "  inspect FILE.fxb [--json]\n"
+    "                           check a panel file (magic, length, CRC) and print its\n"
+    "                           panels and element records\n"
     "  svg IN [-o OUT.svg]      write the drawing of the project's round scale;\n"
     "                           OUT defaults to IN without \".fcp\", plus \".svg\"\n"
     "%1"
@@ -60,6 +67,7 @@ const char* const Usage =
     "\n"
     "Options:\n"
     "  -h, --help               show this text\n"
+    "  --version                show the version\n"
     "\n"
     "Exit status: 0 done, 1 failed, 2 wrong usage, 3 check found warnings.\n";
 
@@ -111,7 +119,20 @@ int Parse(const QStringList& rWords, Command* pCommand)
         Out().flush();
         return -1;
     }
+    if (rWords.contains(QStringLiteral("--version")))
+    {
+        Out() << "facetra-cli " << gui::StartUp::ApplicationVersion << "\n";
+        Out().flush();
+        return -1;
+    }
     pCommand->name = rWords.first();
+    // These commands read their own arguments.
+    if (pCommand->name == QLatin1String(gui::ExportCommand::Name) ||
+        pCommand->name == QLatin1String(gui::InspectCommand::Name))
+    {
+        pCommand->inputs = rWords.mid(1);
+        return 0;
+    }
     QStringList positional;
     for (int i = 1; i < rWords.size(); ++i)
     {
@@ -330,6 +351,10 @@ int main(int argc, char* argv[])
         return RunSave(command);
     if (command.name == QLatin1String("check"))
         return RunCheck(command);
+    if (command.name == QLatin1String(gui::ExportCommand::Name))
+        return gui::ExportCommand::Run(command.inputs, Out(), Err());
+    if (command.name == QLatin1String(gui::InspectCommand::Name))
+        return gui::InspectCommand::Run(command.inputs, Out(), Err());
     if (command.name == QLatin1String("svg"))
         return gui::CliSvgCommand::Run(command.inputs.first(), command.output, Err());
     return RunRender(command);

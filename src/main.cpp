@@ -78,6 +78,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     gui::StartUp::ApplyApplicationNames();
+    gui::StartUp::ApplyDesktopIdentity();
     gui::StartUp::EnableHighDpiPixmaps();
     gui::StartUp::ApplyCLocale();
     gui::StartUp::RegisterApplicationFont();

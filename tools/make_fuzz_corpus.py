@@ -85,6 +85,21 @@ def containers():
     }
 
 
+def panel_files():
+    panel = 720
+    # Every record of a panel with a type byte no table knows and every other byte set, so
+    # that each field decodes an out-of-table number.
+    strange = b"".join(bytes([t]) + b"\xff" * 71 for t in (0, 16, 99, 255, 1, 2, 6, 13, 14, 15))
+    return {
+        "hostile-unknown-numbers.fxb": checked(strange),
+        "hostile-part-of-a-panel.fxb": checked(b"\x02" * 100),
+        "hostile-panel-length-beyond-file.fxb": checked(bytes(panel), total=0xFFFFFFF0),
+        "hostile-panel-bad-checksum.fxb": checked(bytes(panel), checksum=0x12345678),
+        "hostile-panel-wrong-magic.fxb": checked(bytes(panel), magic=b"TOVISBI\x00"),
+        "hostile-no-panels.fxb": checked(b""),
+    }
+
+
 def lzo_literal(data):
     """An LZO1X stream of one literal run (4..238 bytes) and the end marker."""
     return bytes([len(data) + 17]) + data + b"\x11\x00\x00"
@@ -158,6 +173,7 @@ def main():
     write("compressed", compressed_files())
     write("font", fonts())
     write("picture", pictures())
+    write("panel", panel_files())
     return 0
 
 

@@ -3,7 +3,7 @@
 
 Everything is drawn here from geometry, so the output is reproducible byte for byte:
   - the icons of the actions, the layout tools and the element palette, and the window
-    icon, as SVG;
+    icon, as SVG; the window icon also as PNG in the sizes of the desktop's icon theme;
   - the Vexa I face mask as PNG (a bezel whose window shows the 480 x 272 screen);
   - the application font "Certa Sans", made from DejaVu Sans (fonts-dejavu-core) by
     renaming and subsetting it with fontTools, with the DejaVu licence beside it;
@@ -294,14 +294,92 @@ def element_icons():
     return {name: svg(48, body) for name, body in icons.items()}
 
 
+# The window icon, one list of shapes drawn both as SVG and as PNG for the desktop's icon
+# theme, so the two cannot drift apart. Coordinates are on a 64 x 64 grid.
+APP_ICON_GRID = 64
+APP_ICON_CENTRE = (32, 32)
+APP_ICON_SHAPES = [
+    ("disc", 29, "#3a4650"), ("ring", 29, 3, "#1d252b"), ("disc", 24, SCREEN),
+    ("arc", 19, 225, 100, 5, GREEN), ("arc", 19, 100, 45, 5, YELLOW),
+    ("arc", 19, 45, -45, 5, RED),
+    ("segment", (32, 32), (44, 19), 3, WHITE), ("disc", 3.5, WHITE),
+]
+# Sizes of the PNG icons the hicolor theme is given beside the scalable one.
+APP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+DESKTOP_ID = "si.orvalis.facetra"
+
+
 def application_icon():
-    body = circle(32, 32, 29, fill="#3a4650", color="#1d252b", width=3)
-    body += circle(32, 32, 24, fill=SCREEN, color=None)
-    for a0, a1, colour in ((225, 100, GREEN), (100, 45, YELLOW), (45, -45, RED)):
-        body += path(arc_path(32, 32, 19, a0, a1), color=colour, width=5)
-    body += line(32, 32, 44, 19, color=WHITE, width=3) + circle(32, 32, 3.5, fill=WHITE,
-                                                                 color=None)
-    return svg(64, body)
+    cx, cy = APP_ICON_CENTRE
+    body = circle(cx, cy, 29, fill="#3a4650", color="#1d252b", width=3)
+    for shape in APP_ICON_SHAPES[2:]:
+        if shape[0] == "disc":
+            body += circle(cx, cy, shape[1], fill=shape[2], color=None)
+        elif shape[0] == "arc":
+            _, r, a0, a1, width, colour = shape
+            body += path(arc_path(cx, cy, r, a0, a1), color=colour, width=width)
+        else:
+            _, (x1, y1), (x2, y2), width, colour = shape
+            body += line(x1, y1, x2, y2, color=colour, width=width)
+    return svg(APP_ICON_GRID, body)
+
+
+def segment_distance(px, py, x1, y1, x2, y2):
+    dx, dy = x2 - x1, y2 - y1
+    t = min(max(((px - x1) * dx + (py - y1) * dy) / float(dx * dx + dy * dy), 0.0), 1.0)
+    return math.hypot(px - x1 - t * dx, py - y1 - t * dy)
+
+
+def shape_distance(shape, px, py):
+    """Signed distance in grid units from a point to a shape (negative inside)."""
+    cx, cy = APP_ICON_CENTRE
+    radius = math.hypot(px - cx, py - cy)
+    kind = shape[0]
+    if kind == "disc":
+        return radius - shape[1]
+    if kind == "ring":
+        return abs(radius - shape[1]) - shape[2] / 2.0
+    if kind == "segment":
+        (x1, y1), (x2, y2), width = shape[1], shape[2], shape[3]
+        return segment_distance(px, py, x1, y1, x2, y2) - width / 2.0
+    # An arc drawn clockwise on screen from a0 down to a1, with round caps.
+    _, r, a0, a1, width, _ = shape
+    angle = math.degrees(math.atan2(cy - py, px - cx))
+    if (angle - a1) % 360.0 <= a0 - a1:
+        return abs(radius - r) - width / 2.0
+    ends = [(cx + r * math.cos(math.radians(a)), cy - r * math.sin(math.radians(a)))
+            for a in (a0, a1)]
+    return min(math.hypot(px - x, py - y) for x, y in ends) - width / 2.0
+
+
+def rgb(colour):
+    return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def application_icon_png(size):
+    """The window icon rasterised at size x size: each shape covers a pixel by its distance
+    from the pixel centre, composited front over back; straight (not premultiplied) alpha."""
+    scale = APP_ICON_GRID / float(size)
+    rows = []
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            px, py = (x + 0.5) * scale, (y + 0.5) * scale
+            r = g = b = a = 0.0
+            for shape in APP_ICON_SHAPES:
+                coverage = min(max(0.5 - shape_distance(shape, px, py) / scale, 0.0), 1.0)
+                if coverage == 0.0:
+                    continue
+                sr, sg, sb = rgb(shape[-1])
+                out = coverage + a * (1.0 - coverage)
+                keep = a * (1.0 - coverage)
+                r = (sr * coverage + r * keep) / out
+                g = (sg * coverage + g * keep) / out
+                b = (sb * coverage + b * keep) / out
+                a = out
+            row += bytes((int(round(r)), int(round(g)), int(round(b)), int(round(a * 255))))
+        rows.append(row)
+    return png(size, size, rows)
 
 
 # ---------------------------------------------------------------------------------------
@@ -527,6 +605,11 @@ def main():
     entries = []
     write("icons/app.svg", application_icon())
     entries.append(("Icon", "icons/app.svg"))
+    # The same icon for the desktop's icon theme, installed under share/icons.
+    write("icons/hicolor/scalable/apps/%s.svg" % DESKTOP_ID, application_icon())
+    for size in APP_ICON_SIZES:
+        write("icons/hicolor/%dx%d/apps/%s.png" % (size, size, DESKTOP_ID),
+              application_icon_png(size))
     for group, icons in (("Action", action_icons()), ("Tools", tool_icons()),
                          ("Element", element_icons())):
         for name in sorted(icons):

@@ -8,8 +8,11 @@
 #include <QDebug>
 #include <QDialog>
 #include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -24,7 +27,10 @@
 #include "app/dialoginstrument.h"
 #include "app/dialognew.h"
 #include "app/dialogunitgroup.h"
+#include "app/projectdropfilter.h"
 #include "app/qwafilemanager.h"
+#include "app/recentprojects.h"
+#include "app/startup.h"
 #include "model/abstractmodel.h"
 #include "model/projectdocument.h"
 #include "model/resourceicon.h"
@@ -32,6 +38,7 @@
 #include "scene/facetrascene.h"
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
+#include "tovi/fxbconverter.h"
 #include "tovi/scalebase.h"
 #include "tovi/scalesvgexport.h"
 
@@ -97,7 +104,10 @@ MainWindow::MainWindow(QWidget* pParent)
     : QMainWindow(pParent), m_pCentral(new WidgetCentral(this)),
       m_pToolBar(new QToolBar(QStringLiteral("Main"), this))
 {
-    setWindowIcon(ResourceIcon::Load(QStringLiteral(":Icon")));
+    // The theme's icon of the installed desktop entry when there is one, so the window and
+    // the application menu show the same picture; the built-in one otherwise.
+    setWindowIcon(QIcon::fromTheme(QString::fromLatin1(StartUp::DesktopId),
+                                   ResourceIcon::Load(QStringLiteral(":Icon"))));
     setWindowTitle(QCoreApplication::applicationName());
     setContextMenuPolicy(Qt::PreventContextMenu);
     setCentralWidget(m_pCentral);
@@ -110,6 +120,8 @@ MainWindow::MainWindow(QWidget* pParent)
     const bool bAdmin = ReadAdminPermission();
     BuildToolBar(bAdmin);
     ConnectActions();
+    connect(new ProjectDropFilter(this), &ProjectDropFilter::ProjectDropped, this,
+            &MainWindow::OpenDroppedProject);
     // Made now, so the first result message does not shrink the work area under the user.
     statusBar();
     RestoreGeometry();
@@ -150,6 +162,10 @@ void MainWindow::CreateActions()
 {
     m_pActionOpen = CreateAction(QStringLiteral("Open"), QStringLiteral(":Action/Open"), false);
     m_pActionOpen->setShortcut(QKeySequence::Open);
+    // The toolbar shows a menu button beside Open with the recent projects.
+    m_pRecentMenu = new QMenu(this);
+    m_pActionOpen->setMenu(m_pRecentMenu);
+    connect(m_pRecentMenu, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
     m_pActionSave = CreateAction(QStringLiteral("Save"), QStringLiteral(":Action/Save"), false);
     m_pActionSave->setShortcut(QKeySequence::Save);
     m_pActionSaveAs =
@@ -506,6 +522,9 @@ void MainWindow::ActionRedirect(gui::CallerAction eCA, int iResult)
         CloseProject();
         close();
         break;
+    case caOpenFile:
+        OpenProjectFile(m_qsPendingFile);
+        break;
     }
 }
 
@@ -543,14 +562,7 @@ void MainWindow::OnOpen()
     const QString qsFileName = manager.OpenFile(QStringLiteral("Facetra (*.fcp *.xml)"));
     if (qsFileName.isEmpty())
         return;
-    QByteArray content;
-    QString qsReason;
-    if (!webass::QWAFileManager::ReadFile(qsFileName, &content, &qsReason))
-    {
-        ShowStatus(QStringLiteral("Failed to open '%1'. %2").arg(qsFileName, qsReason));
-        return;
-    }
-    OpenProject(qsFileName, content);
+    OpenProjectFile(qsFileName);
 }
 
 void MainWindow::OpenProject(const QString& rqsFileName, const QByteArray& fileContent)
@@ -592,6 +604,63 @@ void MainWindow::OpenProject(const QString& rqsFileName, const QByteArray& fileC
     m_pModel->SetFileName(rqsFileName);
     m_pModel->SetNew(false);
     ChangeWindowTitle();
+    RememberProject(rqsFileName);
+}
+
+void MainWindow::FillRecentMenu()
+{
+    m_pRecentMenu->clear();
+    const QStringList list = RecentProjects::List();
+    if (list.isEmpty())
+    {
+        m_pRecentMenu->addAction(QStringLiteral("No recent projects"))->setEnabled(false);
+        return;
+    }
+    for (const QString& rqsPath : list)
+    {
+        QAction* pAction = m_pRecentMenu->addAction(QFileInfo(rqsPath).fileName());
+        pAction->setToolTip(rqsPath);
+        pAction->setStatusTip(rqsPath);
+        connect(pAction, &QAction::triggered, this,
+                [this, rqsPath] { OpenRecentProject(rqsPath); });
+    }
+}
+
+void MainWindow::OpenRecentProject(const QString& rqsFileName)
+{
+    if (!QFileInfo(rqsFileName).isFile())
+    {
+        RecentProjects::Remove(rqsFileName);
+        ShowStatus(QStringLiteral("'%1' no longer exists and was removed from the recent projects.")
+                       .arg(rqsFileName));
+        return;
+    }
+    m_qsPendingFile = rqsFileName;
+    PromptUnsavedChanges(caOpenFile);
+}
+
+void MainWindow::OpenDroppedProject(const QString& rqsFileName)
+{
+    m_qsPendingFile = rqsFileName;
+    PromptUnsavedChanges(caOpenFile);
+}
+
+void MainWindow::OpenProjectFile(const QString& rqsFileName)
+{
+    QByteArray content;
+    QString qsReason;
+    if (!webass::QWAFileManager::ReadFile(rqsFileName, &content, &qsReason))
+    {
+        ShowStatus(QStringLiteral("Failed to open '%1'. %2").arg(rqsFileName, qsReason));
+        return;
+    }
+    OpenProject(rqsFileName, content);
+}
+
+void MainWindow::RememberProject(const QString& rqsFileName)
+{
+    RecentProjects::Add(rqsFileName);
+    webass::QWAFileManager::RememberProjectFile(rqsFileName);
 }
 
 bool MainWindow::WriteProject(QByteArray* pBytes)
@@ -604,19 +673,27 @@ bool MainWindow::WriteProject(QByteArray* pBytes)
 
 void MainWindow::OnSave()
 {
+    SaveProject();
+}
+
+bool MainWindow::SaveProject()
+{
     if (!m_pModel)
-        return;
+        return false;
     QByteArray bytes;
     if (!WriteProject(&bytes))
     {
         ShowStatus(QStringLiteral("Failed to save '%1'.").arg(m_pModel->FileName()));
-        return;
+        return false;
     }
+    bool bSaved = false;
     webass::QWAFileManager manager;
     connect(&manager, &webass::QWAFileManager::FileSavedAs, this, &MainWindow::OnSaveFinished);
+    connect(&manager, &webass::QWAFileManager::FileSavedAs, this, [&bSaved] { bSaved = true; });
     connect(&manager, &webass::QWAFileManager::StatusMessage, this, &MainWindow::ShowStatus);
     manager.Save(bytes, m_pModel->FileName(), m_pModel->FileExtension(), m_pModel->FileFilter(),
                  m_pModel->IsNew());
+    return bSaved;
 }
 
 void MainWindow::OnSaveAs()
@@ -644,6 +721,7 @@ void MainWindow::OnSaveFinished(const QString& qsFileName)
     m_pModel->SetNew(false);
     m_pModel->SetClean();
     ChangeWindowTitle();
+    RememberProject(qsFileName);
 }
 
 void MainWindow::OnClose()
@@ -745,8 +823,32 @@ void MainWindow::OnScreenShot()
 
 void MainWindow::OnExportFXB()
 {
-    if (m_pModel)
-        ShowUnavailable(QStringLiteral("Export"));
+    // The saved project file is the input: an unsaved or cancelled project exports nothing.
+    if (!m_pModel || !SaveProject())
+        return;
+    const QString qsProject = m_pModel->FileName();
+    const QString qsOutput = tovi::FxbConverter::FxbPath(qsProject);
+    QFile file(qsProject);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        qWarning() << "Failed to open" << qsProject;
+        ShowStatus(QStringLiteral("Failed to open '%1'.").arg(qsProject));
+        return;
+    }
+    tovi::FxbConverter converter;
+    if (!converter.Convert(file.readAll()))
+    {
+        qWarning() << "Convertion failed on" << qsProject;
+        ShowStatus(QStringLiteral("Export failed: %1").arg(converter.Error().trimmed()));
+        return;
+    }
+    if (!converter.WriteFxb(qsOutput))
+    {
+        qWarning() << "Saving failed." << qsProject;
+        ShowStatus(QStringLiteral("Export failed: %1").arg(converter.Error().trimmed()));
+        return;
+    }
+    ShowStatus(QStringLiteral("Exported '%1'.").arg(qsOutput));
 }
 
 void MainWindow::OnExportSVG()

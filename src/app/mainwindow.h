@@ -16,6 +16,7 @@
 class QAction;
 class QComboBox;
 class QDialog;
+class QMenu;
 class QToolBar;
 
 namespace gui
@@ -62,6 +63,13 @@ public:
 
     // Asks before unsaved changes are lost, then carries out the command.
     void PromptUnsavedChanges(CallerAction eCA);
+
+    // Recent projects offered beside Open, rebuilt each time it opens.
+    QMenu* RecentMenu() const { return m_pRecentMenu; }
+    // Opens a project chosen from the recent list or dropped on the window, through the
+    // unsaved-changes prompt; a recent project that has vanished leaves the list.
+    void OpenRecentProject(const QString& rqsFileName);
+    void OpenDroppedProject(const QString& rqsFileName);
 
     enum RecoveryAnswer
     {
@@ -119,6 +127,13 @@ private:
     void ShowUnavailable(const QString& rqsCommand);
     // The project document in memory, every write checked; false when it could not be made.
     bool WriteProject(QByteArray* pBytes);
+    // Save as the Save command does; true when the project file was written.
+    bool SaveProject();
+    void FillRecentMenu();
+    // Reads and opens the file; one that cannot be read is reported with the reason.
+    void OpenProjectFile(const QString& rqsFileName);
+    // A project just opened or saved: first among the recent ones, its folder the next start.
+    static void RememberProject(const QString& rqsFileName);
 
     RecoveryAnswer AskAboutRecovery(const AutoSave::Leftover& rLeftover);
     bool RecoverProject(const AutoSave::Leftover& rLeftover);
@@ -143,6 +158,9 @@ private:
     QAction* m_pActionExportFXB = nullptr;
     QAction* m_pActionExportSVG = nullptr;
     QComboBox* m_pEngineBox = nullptr;
+    QMenu* m_pRecentMenu = nullptr;
+    // The file a caOpenFile command opens once the prompt is answered.
+    QString m_qsPendingFile;
 
     QPointer<QDialog> m_pDialogNew;
     QPointer<QDialog> m_pDialogUnits;

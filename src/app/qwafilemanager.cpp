@@ -127,8 +127,8 @@ bool QWAFileManager::Save(const QByteArray& rBytes, const QString& rqsFileName,
 {
     if (bNew)
     {
-        const QString qsSuggested = Value(QLatin1String(PathKey), QDir::homePath()) + "/" +
-                                    WithExtension(rqsFileName, rqsExtension);
+        const QString qsSuggested =
+            ProjectFolder() + "/" + WithExtension(rqsFileName, rqsExtension);
         return SaveAs(rBytes, rqsExtension, qsSuggested, rqsFilter);
     }
     if (QFileInfo::exists(rqsFileName))
@@ -168,6 +168,20 @@ bool QWAFileManager::SaveImage(const QPixmap& rPixmap, const QString& rqsExtensi
     // The folder is remembered, so the next screenshot is proposed beside this one.
     SetValue(QLatin1String(ScreenshotKey), QFileInfo(qsName).absolutePath());
     return true;
+}
+
+void QWAFileManager::RememberProjectFile(const QString& rqsFileName)
+{
+    SetValue(QLatin1String(PathKey), rqsFileName);
+}
+
+QString QWAFileManager::ProjectFolder()
+{
+    // The stored value is the last project file: "/home/u/a.fcp/Untitled.fcp" would name a
+    // place no dialog can go to.
+    const QString qsStored = Value(QLatin1String(PathKey), QDir::homePath());
+    const QFileInfo info(qsStored);
+    return info.isFile() ? info.absolutePath() : qsStored;
 }
 
 bool QWAFileManager::WriteFile(const QString& rqsFileName, const QByteArray& rBytes)

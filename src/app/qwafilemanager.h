@@ -51,6 +51,12 @@ public:
     // Appends a point and the extension unless the name already ends with them.
     static QString WithExtension(const QString& rqsFileName, const QString& rqsExtension);
 
+    // The project last opened or saved: the open dialog starts there and a new project is
+    // proposed in its folder.
+    static void RememberProjectFile(const QString& rqsFileName);
+    // The folder of the remembered project (the stored value itself when it names no file).
+    static QString ProjectFolder();
+
     // Small key-value store: the platform settings store here, local storage in a browser.
     static void SetValue(const QString& rqsKey, const QString& rqsValue);
     static QString Value(const QString& rqsKey, const QString& rqsDefault);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <clocale>
@@ -14,12 +15,18 @@ namespace gui
 {
 
 const char* const StartUp::ApplicationVersion = "2.1.1";
+const char* const StartUp::DesktopId = "si.orvalis.facetra";
 
 void StartUp::ApplyApplicationNames()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Orvalis d.o.o."));
     QCoreApplication::setApplicationName(QStringLiteral("Facetra"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ApplicationVersion));
+}
+
+void StartUp::ApplyDesktopIdentity()
+{
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopId));
 }
 
 void StartUp::EnableHighDpiPixmaps()

@@ -17,9 +17,13 @@ class StartUp
 {
 public:
     static const char* const ApplicationVersion;
+    // Names the installed desktop entry, the icon in the desktop's theme and the file types.
+    static const char* const DesktopId;
 
     // Organisation, application name and version: these name the settings store.
     static void ApplyApplicationNames();
+    // Tells the desktop which entry the editor's windows belong to (their icon and name).
+    static void ApplyDesktopIdentity();
     // Pixmaps follow the screen's device pixel ratio.
     static void EnableHighDpiPixmaps();
     // Numbers are written and parsed with a point and no grouping everywhere.

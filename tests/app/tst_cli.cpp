@@ -2,6 +2,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,6 +17,7 @@
 
 #include "app/mainwindow.h"
 #include "app/qwafilemanager.h"
+#include "file/sharedmemfile.h"
 #include "support/testenvironment.h"
 
 namespace
@@ -78,6 +82,8 @@ class TestCli : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(file::SharedMemFile::Create(102400)); }
+
     void usage_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -88,10 +94,22 @@ private slots:
                               << "";
         QTest::newRow("help after command") << QStringList{"save", "-h"} << 0 << "render IN"
                                             << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "facetra-cli 2.1.1\n"
+                                 << "";
         QTest::newRow("nothing") << QStringList{} << 2 << ""
                                  << "no command given";
-        QTest::newRow("unknown command") << QStringList{"export", "a"} << 2 << ""
-                                         << "unknown command 'export'";
+        QTest::newRow("unknown command") << QStringList{"publish", "a"} << 2 << ""
+                                         << "unknown command 'publish'";
+        QTest::newRow("help names export") << QStringList{"--help"} << 0 << "export IN [-o OUT.fxb]"
+                                           << "";
+        QTest::newRow("export needs IN") << QStringList{"export"} << 2 << ""
+                                         << "export needs one IN";
+        QTest::newRow("export option") << QStringList{"export", "a.fcp", "--fast"} << 2 << ""
+                                       << "Unknown option 'fast'";
+        QTest::newRow("inspect needs one") << QStringList{"inspect", "a.fxb", "b.fxb"} << 2 << ""
+                                           << "inspect needs one FILE.fxb";
+        QTest::newRow("missing panel file") << QStringList{"inspect", "/no/such.fxb"} << 1 << ""
+                                            << "Cannot read '/no/such.fxb'.";
         QTest::newRow("save needs two") << QStringList{"save", "a.fcp"} << 2 << ""
                                         << "save needs IN and OUT";
         QTest::newRow("render needs -o") << QStringList{"render", "a.fcp"} << 2 << ""
@@ -210,6 +228,95 @@ private slots:
         gui::webass::QWAFileManager::SetSaveDialog({});
         QVERIFY(!Read(qsTool).isEmpty());
         QCOMPARE(Read(qsEditor), Read(qsTool));
+    }
+
+    // The tool exports what the editor's Export writes, checks it, and reads it back.
+    void exportMatchesTheEditorAndInspects()
+    {
+        const QString qsIn = m_dir.filePath("x.fcp");
+        QVERIFY(Write(qsIn, Panel(ExportedElements)));
+        const Run run = Cli({"export", qsIn, "-o", m_dir.filePath("tool.fxb")}, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, "Exported '" + m_dir.filePath("tool.fxb").toUtf8() + "'.\n");
+        // The editor stores a test value that the instrument does not read: no warning for it.
+        QVERIFY2(!run.err.contains("warning"), run.err.constData());
+
+        {
+            gui::MainWindow window;
+            window.OpenProject(qsIn, Read(qsIn));
+            QVERIFY(window.Model());
+            window.OnExportFXB();
+        }
+        QCOMPARE(Read(m_dir.filePath("tool.fxb")).toHex(), Read(m_dir.filePath("x.fxb")).toHex());
+
+        // Without -o the file goes beside the project.
+        QVERIFY(QFile::remove(m_dir.filePath("x.fxb")));
+        QCOMPARE(Cli({"export", qsIn}, m_dir.path()).exitCode, 0);
+        QCOMPARE(Read(m_dir.filePath("x.fxb")), Read(m_dir.filePath("tool.fxb")));
+
+        const Run text = Cli({"inspect", m_dir.filePath("x.fxb")}, m_dir.path());
+        QCOMPARE(text.exitCode, 0);
+        QVERIFY(text.err.isEmpty());
+        for (const char* pcLine :
+             {"1456 bytes, CRC 0x", "2 panels\n", "panel 1\n  record 1\n",
+              "    type: string\n    x: 30\n    y: 40\n", "    type: value\n    x: 200\n",
+              "    function: oil-temp\n    can-id: 536\n", "    yellow-max: 110\n",
+              "    type: bar-fuel\n", "    max: 60\n", "panel 2\n"})
+            QVERIFY2(text.out.contains(pcLine), pcLine);
+
+        const Run json = Cli({"inspect", m_dir.filePath("x.fxb"), "--json"}, m_dir.path());
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject document = QJsonDocument::fromJson(json.out).object();
+        QCOMPARE(document.value("length").toInt(), 1456);
+        const QJsonArray panels = document.value("panels").toArray();
+        QCOMPARE(panels.size(), 2);
+        const QJsonArray records = panels.at(0).toObject().value("records").toArray();
+        QCOMPARE(records.size(), 3);
+        QCOMPARE(records.at(1).toObject().value("unit").toString(), QStringLiteral("C"));
+        QCOMPARE(records.at(1).toObject().value("alignment").toString(), QStringLiteral("right"));
+        QVERIFY(panels.at(1).toObject().value("records").toArray().isEmpty());
+    }
+
+    void damagedPanelFileFails_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<int>("flip");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("short") << 12 << -1 << "is too short for a panel file";
+        QTest::newRow("magic") << 0 << 3 << "is not a panel file";
+        QTest::newRow("length") << 1000 << -1 << "has the wrong length";
+        QTest::newRow("crc") << 0 << 500 << "is damaged: the stored CRC";
+    }
+
+    void damagedPanelFileFails()
+    {
+        QFETCH(int, cut);
+        QFETCH(int, flip);
+        QFETCH(QString, fault);
+        QByteArray bytes = Read(testsupport::TestEnvironment::DataPath("fxb/alltypes.fxb"));
+        QVERIFY(!bytes.isEmpty());
+        if (cut > 0)
+            bytes.truncate(cut);
+        if (flip >= 0)
+            bytes[flip] = char(bytes.at(flip) ^ 0x20);
+        const QString qsPath = m_dir.filePath("damaged.fxb");
+        QVERIFY(Write(qsPath, bytes));
+        const Run run = Cli({"inspect", qsPath, "--json"}, m_dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith("facetra-cli: '" + qsPath.toUtf8() + "' " + fault.toUtf8()),
+                 run.err.constData());
+    }
+
+    void exportToAnUnwritablePlaceFails()
+    {
+        const QString qsIn = m_dir.filePath("u.fcp");
+        QVERIFY(Write(qsIn, Panel(ExportedElements)));
+        const QString qsOut = m_dir.filePath("no/such/folder/u.fxb");
+        const Run run = Cli({"export", qsIn, "-o", qsOut}, m_dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("Failed to write '" + qsOut.toUtf8() + "'"), run.err.constData());
+        QVERIFY(!run.out.contains("Exported"));
     }
 
     void cleanProjectChecksClean()
@@ -554,6 +661,12 @@ private slots:
     }
 
 private:
+    static constexpr const char* ExportedElements =
+        "<string><x>30</x><y>40</y><text>A &amp; B</text></string>"
+        "<value><x>200</x><y>10</y><alignment>right</alignment>"
+        "<can-id>oil-temp</can-id><yellow-max>110</yellow-max></value>"
+        "<bar-fuel><x>10</x><y>150</y><max>60</max></bar-fuel>";
+
     static QByteArray Tovi(const QString& rqsModel, const QByteArray& rScale)
     {
         return "<?xml version=\"1.0\"?>\n<tovi instrument=\"Tovi\" model=\"" + rqsModel.toUtf8() +

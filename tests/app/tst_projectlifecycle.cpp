@@ -21,6 +21,7 @@
 #include "app/instrumentchooser.h"
 #include "app/mainwindow.h"
 #include "app/qwafilemanager.h"
+#include "file/sharedmemfile.h"
 #include "model/abstractmodel.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
@@ -28,6 +29,7 @@
 #include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
+#include "tovi/fxbreader.h"
 
 #include <sys/stat.h>
 
@@ -84,6 +86,8 @@ class TestProjectLifecycle : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(file::SharedMemFile::Create(102400)); }
+
     void init()
     {
         testsupport::TestEnvironment::ClearSettings();
@@ -429,6 +433,53 @@ private slots:
         Action(window, "Save As")->trigger();
         QVERIFY(!window.Model()->IsModified());
         QCOMPARE(window.windowTitle(), "Vexa I (480x272) - " + dir.filePath("m.fcp"));
+    }
+
+    // Export saves first and converts the saved file; without a saved file nothing is written.
+    void exportFollowsTheSave_data()
+    {
+        QTest::addColumn<QString>("saveAnswer");
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("saved") << "p" << true;
+        QTest::newRow("save cancelled") << "" << false;
+        QTest::newRow("save failed") << "no/folder/p" << false;
+    }
+
+    void exportFollowsTheSave()
+    {
+        QFETCH(QString, saveAnswer);
+        QFETCH(bool, exported);
+        QTemporaryDir dir;
+        MainWindow window;
+        // A stale project file lies where the save would go: only a save makes it the input.
+        const QString qsProject = dir.filePath("p.fcp");
+        QVERIFY(Write(qsProject, VexaDocument));
+        QVERIFY(window.StartProject(vexa::Instrument(vexa::VexaModel::vmI), qsProject));
+        window.Model()->SetNew(true);
+        window.Central()->CurrentPage()->AddItem(window.Model()->CreateItem(ekValue));
+        m_saveAnswer = saveAnswer.isEmpty() ? QString() : dir.filePath(saveAnswer);
+        if (saveAnswer.contains('/'))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to write"));
+        Action(window, "Export")->trigger();
+        QCOMPARE(m_saveCalls, 1);
+        const QString qsFxb = dir.filePath("p.fxb");
+        if (!exported)
+        {
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"p.fcp"});
+            QCOMPARE(Read(qsProject), VexaDocument);
+            return;
+        }
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Exported '%1'.").arg(qsFxb));
+        gui::tovi::FxbReader reader;
+        QVERIFY2(reader.ReadFile(qsFxb), qPrintable(reader.Error()));
+        QCOMPARE(reader.PanelCount(), 2);
+        QCOMPARE(gui::tovi::FxbReader::Decode(reader.Record(0, 0)).first().value.toString(),
+                 QStringLiteral("value"));
+        // A second export saves in place without asking and replaces the file.
+        QVERIFY(QFile::remove(qsFxb));
+        Action(window, "Export")->trigger();
+        QCOMPARE(m_saveCalls, 1);
+        QVERIFY(QFile::exists(qsFxb));
     }
 
     void screenshotIsSavedAsPng()

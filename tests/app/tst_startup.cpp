@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QProcess>
 #include <QSettings>
@@ -20,6 +21,27 @@ private slots:
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Facetra"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.1.1"));
         QCOMPARE(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1234.5"));
+    }
+
+    // The desktop finds the window's entry, and the entry's icon, by one name.
+    void desktopIdentity()
+    {
+        gui::StartUp::ApplyDesktopIdentity();
+        const QString qsId = QString::fromLatin1(gui::StartUp::DesktopId);
+        QCOMPARE(QGuiApplication::desktopFileName(), qsId);
+
+        const QString qsDesktop = QStringLiteral(FACETRA_SOURCE_DIR "/src/resources/");
+        QFile entry(qsDesktop + "desktop/" + qsId + ".desktop");
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+        QVERIFY(lines.contains("Icon=" + qsId));
+        QVERIFY(lines.contains("Exec=facetra %f"));
+
+        // The theme's scalable icon is the window's built-in one.
+        QFile themed(qsDesktop + "icons/hicolor/scalable/apps/" + qsId + ".svg");
+        QFile builtIn(QStringLiteral(":Icon"));
+        QVERIFY(themed.open(QIODevice::ReadOnly) && builtIn.open(QIODevice::ReadOnly));
+        QCOMPARE(themed.readAll(), builtIn.readAll());
     }
 
     void highDpiPixmaps()
