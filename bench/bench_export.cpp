@@ -15,12 +15,13 @@
 #include <limits>
 #include <vector>
 
-#include "app/headlessproject.h"
 #include "app/startup.h"
 #include "model/abstractmodel.h"
+#include "model/projectreader.h"
+#include "model/projectwriter.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetpage.h"
+#include "scene/page.h"
 #include "tovi/fxbconverter.h"
 
 namespace
@@ -36,13 +37,14 @@ const std::int32_t Kinds[] = {5, 6, 13, 7, 0, 2, 3, 9, 8, 11, 10, 12, 14, 21};
 
 QByteArray BuildDocument()
 {
-    gui::HeadlessProject project;
-    QString qsError;
-    const QByteArray empty = "<tovi instrument=\"Vexa\" model=\"I\"/>";
-    if (!project.OpenBytes(QStringLiteral("bench.fcp"), empty, &qsError))
+    const gui::ProjectReader::Result project =
+        gui::ProjectReader::Read(QStringLiteral("bench.fcp"),
+                                 "<tovi instrument=\"Vexa\" model=\"I\"/>", {},
+                                 QStringLiteral("Generic Engine"));
+    if (!project.Ok())
         return QByteArray();
-    gui::vexa::AbstractModel* pModel = project.Model();
-    gui::FacetraScene* pScene = project.Page()->Scene();
+    gui::vexa::AbstractModel* pModel = project.model.get();
+    gui::FacetraScene* pScene = pModel->Pages().first()->Scene();
     for (int i = 0; i < Elements; ++i)
     {
         gui::FacetraGraphicsItem* pItem = pModel->CreateItem(Kinds[i % std::size(Kinds)]);
@@ -51,9 +53,7 @@ QByteArray BuildDocument()
         pScene->addItem(pItem->GraphicsItem());
         pItem->setPos((i % 2) * 240, (i / 2) * 27);
     }
-    QByteArray bytes;
-    project.Save(&bytes, &qsError);
-    return bytes;
+    return gui::ProjectWriter::Write(*pModel).bytes;
 }
 
 QByteArray ReadAll(const QString& rqsPath)

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "model/abstractmodel.h"
-#include "model/elementvocabulary.h"
+#include "vexa/elementvocabulary.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
@@ -196,7 +196,7 @@ int main(int argc, char** argv)
 
     const auto pModel =
         gui::vexa::AbstractModel::Create(gui::vexa::Instrument(gui::vexa::VexaModel::vmI));
-    gui::WidgetPage page(pModel.get());
+    gui::WidgetPage page(pModel->Pages().first(), pModel.get());
     page.resize(1000, 700);
     page.show();
     Populate(page);

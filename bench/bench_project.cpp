@@ -18,14 +18,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/headlessproject.h"
 #include "app/startup.h"
 #include "model/abstractmodel.h"
 #include "model/instrument.h"
+#include "model/projectreader.h"
+#include "model/projectwriter.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetcentral.h"
-#include "scene/widgetpage.h"
+#include "scene/page.h"
 
 namespace
 {
@@ -37,22 +37,29 @@ constexpr int ManyApart =
 constexpr int Rounds = 7;
 constexpr int ManyRounds = 3;
 
-// The element kinds of the palette, so the document holds every kind of sub-tree.
-const std::int32_t Kinds[] = {5, 6, 13, 7, 0, 2, 3, 9, 8, 11, 10, 12, 14, 21};
+const QString FileName = QStringLiteral("bench.fcp");
+const QString Engine = QStringLiteral("Generic Engine");
+
+gui::ProjectReader::Result Open(const QByteArray& rBytes)
+{
+    return gui::ProjectReader::Read(FileName, rBytes, {}, Engine);
+}
 
 QByteArray BuildDocument(int iApart)
 {
-    gui::HeadlessProject project;
-    QString qsError;
-    const QByteArray empty = "<tovi instrument=\"Vexa\" model=\"I\"/>";
-    if (!project.OpenBytes(QStringLiteral("bench.fcp"), empty, &qsError))
+    const gui::ProjectReader::Result project = Open("<tovi instrument=\"Vexa\" model=\"I\"/>");
+    if (!project.Ok())
         return QByteArray();
-    gui::vexa::AbstractModel* pModel = project.Model();
-    gui::FacetraScene* pScene = project.Page()->Scene();
-    int iKind = 0;
+    gui::vexa::AbstractModel* pModel = project.model.get();
+    gui::FacetraScene* pScene = pModel->Pages().first()->Scene();
+    // The element kinds of the palette, so the document holds every kind of sub-tree.
+    std::vector<std::int32_t> kinds;
+    for (const gui::PaletteEntry& rEntry : pModel->ElementPalette())
+        kinds.push_back(rEntry.iKind);
+    std::size_t iKind = 0;
     for (int i = 0; i < OnScreen + iApart; ++i)
     {
-        gui::FacetraGraphicsItem* pItem = pModel->CreateItem(Kinds[iKind++ % std::size(Kinds)]);
+        gui::FacetraGraphicsItem* pItem = pModel->CreateItem(kinds[iKind++ % kinds.size()]);
         if (!pItem)
             continue;
         pScene->addItem(pItem->GraphicsItem());
@@ -62,9 +69,7 @@ QByteArray BuildDocument(int iApart)
         else
             pItem->setPos(600 + (i % 40) * 10, (i / 40) * 10);
     }
-    QByteArray bytes;
-    project.Save(&bytes, &qsError);
-    return bytes;
+    return gui::ProjectWriter::Write(*pModel).bytes;
 }
 
 // A line "Name:  N kB" of /proc/self/status, in kilobytes; -1 when it cannot be read.
@@ -141,24 +146,23 @@ int main(int argc, char* argv[])
     const qint64 editor = Fastest(
         [&]
         {
-            gui::HeadlessProject project;
-            QString qsError;
-            QByteArray saved;
-            bOk = bOk && project.OpenBytes(QStringLiteral("bench.fcp"), document, &qsError) &&
-                  project.Save(&saved, &qsError) && saved == document;
+            const gui::ProjectReader::Result project = Open(document);
+            bOk = bOk && project.Ok();
+            if (!project.Ok())
+                return;
+            const gui::ProjectWriter::Result saved = gui::ProjectWriter::Write(*project.model);
+            bOk = bOk && saved.ok && saved.bytes == document;
         });
     // The two halves apart, to see where the time goes.
-    gui::HeadlessProject opened;
-    QString qsOpenError;
+    gui::ProjectReader::Result opened;
     const qint64 openOnly = Fastest(
         [&]
-        { bOk = bOk && opened.OpenBytes(QStringLiteral("bench.fcp"), document, &qsOpenError); });
-    const qint64 saveOnly = Fastest(
-        [&]
         {
-            QByteArray saved;
-            bOk = bOk && opened.Save(&saved, &qsOpenError);
+            opened = Open(document);
+            bOk = bOk && opened.Ok();
         });
+    const qint64 saveOnly =
+        Fastest([&] { bOk = bOk && opened.Ok() && gui::ProjectWriter::Write(*opened.model).ok; });
     const qint64 bare = Fastest(
         [&]
         {
@@ -184,11 +188,8 @@ int main(int argc, char* argv[])
     const qint64 manyTime = Fastest(
         [&]
         {
-            gui::HeadlessProject project;
-            QString qsError;
-            QByteArray saved;
-            bOk = bOk && project.OpenBytes(QStringLiteral("bench.fcp"), many, &qsError) &&
-                  project.Save(&saved, &qsError) && saved == many;
+            const gui::ProjectReader::Result project = Open(many);
+            bOk = bOk && project.Ok() && gui::ProjectWriter::Write(*project.model).bytes == many;
         },
         ManyRounds);
     const long peakAdded = PeakKilobytes() - peakBefore;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 #include <QTimer>
 
@@ -60,13 +59,8 @@ int AnswerTextOnly(int argc, char* argv[])
 
 void OpenGivenProject(gui::MainWindow& rWindow, const QString& rqsPath)
 {
-    QByteArray bytes;
-    if (!gui::webass::QWAFileManager::ReadFile(rqsPath, &bytes))
-    {
+    if (!rWindow.OpenFile(rqsPath))
         QTextStream(stderr) << QStringLiteral("Could not read '%1'.").arg(rqsPath) << '\n';
-        return;
-    }
-    rWindow.OpenProject(rqsPath, bytes);
 }
 
 } // namespace

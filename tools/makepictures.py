@@ -11,7 +11,7 @@ program in the 16-bit run-length picture format:
     control byte n < 128:  n literal RGB565 values follow, each painted opaque.
 
 Usage:
-    makepictures.py                 rewrite src/vexa/elementpictures.cpp
+    makepictures.py                 rewrite src/vexa/generated/elementpictures.cpp
     makepictures.py --stdout        print the source instead of writing it
     makepictures.py --png DIR [-s N]  also save every picture as a PNG enlarged N times
 
@@ -27,7 +27,7 @@ import sys
 import zlib
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-OUTPUT = os.path.join(ROOT, "src", "vexa", "elementpictures.cpp")
+OUTPUT = os.path.join(ROOT, "src", "vexa", "generated", "elementpictures.cpp")
 
 SUPERSAMPLING = 8  # sub-samples per pixel side
 

@@ -1,10 +1,10 @@
-#include "clisvgcommand.h"
+#include "app/clisvgcommand.h"
 
-#include <QTextStream>
+#include <QCommandLineParser>
 
-#include "app/headlessproject.h"
+#include "model/abstractmodel.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetpage.h"
+#include "scene/page.h"
 #include "tovi/scalebase.h"
 #include "tovi/scalesvgexport.h"
 
@@ -14,15 +14,7 @@ namespace gui
 namespace
 {
 
-constexpr int ExitDone = 0;
-constexpr int ExitFailed = 1;
-
-int Fail(QTextStream& rErr, const QString& rqsMessage)
-{
-    rErr << "facetra-cli: " << rqsMessage << "\n";
-    rErr.flush();
-    return ExitFailed;
-}
+const QString OptionOutput = QStringLiteral("o");
 
 } // namespace
 
@@ -31,20 +23,55 @@ QString CliSvgCommand::DefaultOutput(const QString& rqsInput)
     return vexa::ScaleSvgExport::SvgPath(rqsInput);
 }
 
-int CliSvgCommand::Run(const QString& rqsInput, const QString& rqsOutput, QTextStream& rErr)
+QString CliSvgCommand::Name() const
 {
-    HeadlessProject project;
-    QString qsError;
-    if (!project.Open(rqsInput, &qsError))
-        return Fail(rErr, qsError);
+    return QStringLiteral("svg");
+}
+
+QString CliSvgCommand::Usage() const
+{
+    return QStringLiteral(
+        "  svg IN [-o OUT.svg]      write the drawing of the project's round scale;\n"
+        "                           OUT defaults to IN without \".fcp\", plus "
+        "\".svg\"\n");
+}
+
+QList<QCommandLineOption> CliSvgCommand::Options() const
+{
+    return {QCommandLineOption(OptionOutput, QString(), QStringLiteral("OUT.svg"))};
+}
+
+QString CliSvgCommand::MissingValue(const QString& /*rqsOption*/) const
+{
+    return QStringLiteral("-o needs a file name");
+}
+
+QString CliSvgCommand::Take(const QCommandLineParser& rParser)
+{
+    const QStringList positional = rParser.positionalArguments();
+    // A repeated option counts with its last value.
+    const QStringList outputs = rParser.values(OptionOutput);
+    m_qsOutput = outputs.isEmpty() ? QString() : outputs.last();
+    if (positional.size() != 1)
+        return QStringLiteral("svg needs one IN");
+    m_qsInput = positional.first();
+    return QString();
+}
+
+int CliSvgCommand::Run()
+{
+    const std::unique_ptr<vexa::AbstractModel> pModel = Open(m_qsInput);
+    if (!pModel)
+        return ecFailed;
     const auto* pScale =
-        dynamic_cast<const vexa::ScaleBase*>(project.Page()->Scene()->GetScaleItem());
+        dynamic_cast<const vexa::ScaleBase*>(pModel->Pages().first()->Scene()->GetScaleItem());
     if (pScale == nullptr)
-        return Fail(rErr, QStringLiteral("'%1' has no scale to export.").arg(rqsInput));
-    const QString qsOutput = rqsOutput.isEmpty() ? DefaultOutput(rqsInput) : rqsOutput;
+        return Failure(QStringLiteral("'%1' has no scale to export.").arg(m_qsInput));
+    const QString qsOutput = m_qsOutput.isEmpty() ? DefaultOutput(m_qsInput) : m_qsOutput;
+    QString qsError;
     if (!vexa::ScaleSvgExport::Write(*pScale, qsOutput, &qsError))
-        return Fail(rErr, qsError);
-    return ExitDone;
+        return Failure(qsError);
+    return ecDone;
 }
 
 } // namespace gui

@@ -5,19 +5,29 @@
 
 #include <QString>
 
-class QTextStream;
+#include "app/clicommand.h"
 
 namespace gui
 {
 
-class CliSvgCommand
+class CliSvgCommand : public CliCommand
 {
 public:
     // Output name when none is given: the input without a final ".fcp", plus ".svg".
     static QString DefaultOutput(const QString& rqsInput);
-    // 0 when written; 1 with a message on rErr when the project cannot be opened, has no
+
+    QString Name() const override;
+    QString Usage() const override;
+    QList<QCommandLineOption> Options() const override;
+    QString MissingValue(const QString& rqsOption) const override;
+    QString Take(const QCommandLineParser& rParser) override;
+    // ecDone when written; ecFailed with a message when the project cannot be opened, has no
     // scale or the drawing cannot be written.
-    static int Run(const QString& rqsInput, const QString& rqsOutput, QTextStream& rErr);
+    int Run() override;
+
+private:
+    QString m_qsInput;
+    QString m_qsOutput;
 };
 
 } // namespace gui

@@ -4,73 +4,70 @@
 #include <QLoggingCategory>
 #include <QTextStream>
 
-#include "app/cliexitcode.h"
-#include "app/headlessproject.h"
 #include "file/safefilewriter.h"
+#include "model/abstractmodel.h"
+#include "model/projectwriter.h"
 #include "tovi/fxbconverter.h"
 
 namespace gui
 {
 
-namespace
+QString ExportCommand::Name() const
 {
-
-int Fail(QTextStream& rErr, const QString& rqsMessage)
-{
-    rErr << "facetra-cli: " << rqsMessage.trimmed() << "\n";
-    rErr.flush();
-    return ceFailed;
+    return QStringLiteral("export");
 }
 
-int UsageError(QTextStream& rErr, const QString& rqsMessage)
+QString ExportCommand::Usage() const
 {
-    rErr << "facetra-cli: " << rqsMessage << "\n"
-         << "Try 'facetra-cli --help'.\n";
-    rErr.flush();
-    return ceUsage;
+    return QStringLiteral(
+        "  export IN [-o OUT.fxb]   write the binary panel file for the instrument as the\n"
+        "                           editor's Export does (default OUT: IN without .fcp, .fxb)\n");
 }
 
-} // namespace
-
-int ExportCommand::Run(const QStringList& rArguments, QTextStream& rOut, QTextStream& rErr)
+QList<QCommandLineOption> ExportCommand::Options() const
 {
-    QCommandLineParser parser;
-    const QCommandLineOption output(QStringLiteral("o"), QString(), QStringLiteral("OUT.fxb"));
-    parser.addOption(output);
-    if (!parser.parse(QStringList(QStringLiteral("facetra-cli")) + rArguments))
-        return UsageError(rErr, parser.errorText());
-    const QStringList positional = parser.positionalArguments();
+    return {QCommandLineOption(QStringLiteral("o"), QString(), QStringLiteral("OUT.fxb"))};
+}
+
+QString ExportCommand::Take(const QCommandLineParser& rParser)
+{
+    const QStringList positional = rParser.positionalArguments();
     if (positional.size() != 1)
-        return UsageError(rErr, QStringLiteral("export needs one IN"));
-    const QString qsIn = positional.first();
-    const QString qsOut =
-        parser.isSet(output) ? parser.value(output) : tovi::FxbConverter::FxbPath(qsIn);
+        return QStringLiteral("export needs one IN");
+    m_qsInput = positional.first();
+    m_qsOutput = rParser.isSet(QStringLiteral("o")) ? rParser.value(QStringLiteral("o"))
+                                                    : tovi::FxbConverter::FxbPath(m_qsInput);
+    return QString();
+}
 
-    HeadlessProject project;
-    QString qsError;
-    QByteArray bytes;
-    if (!project.Open(qsIn, &qsError) || !project.Save(&bytes, &qsError))
-        return Fail(rErr, qsError);
+int ExportCommand::Run()
+{
+    const std::unique_ptr<vexa::AbstractModel> pModel = Open(m_qsInput);
+    if (!pModel)
+        return ecFailed;
+    const ProjectWriter::Result written = ProjectWriter::Write(*pModel);
+    if (!written.ok)
+        return Failure(QStringLiteral("Failed to save '%1'.").arg(pModel->FileName()));
 
     // The converter's own log lines would repeat what is printed here.
     QLoggingCategory::setFilterRules(QStringLiteral("facetra.export=false"));
     tovi::FxbConverter converter;
-    const bool bConverted = converter.Convert(bytes);
+    const bool bConverted = converter.Convert(written.bytes);
     for (const QString& rqsWarning : converter.Warnings())
-        rErr << "facetra-cli: warning: " << rqsWarning << "\n";
-    rErr.flush();
+        Err() << "facetra-cli: warning: " << rqsWarning << "\n";
+    Err().flush();
     if (!bConverted)
-        return Fail(rErr,
-                    QStringLiteral("Conversion of '%1' failed: %2").arg(qsIn, converter.Error()));
-    if (!converter.WriteFxb(qsOut))
-        return Fail(rErr, converter.Error());
+        return Failure(QStringLiteral("Conversion of '%1' failed: %2")
+                           .arg(m_qsInput, converter.Error().trimmed()));
+    if (!converter.WriteFxb(m_qsOutput))
+        return Failure(converter.Error().trimmed());
     // Standard output carries the file itself then.
-    if (!file::SafeFileWriter::IsStandardStream(qsOut))
+    if (!file::SafeFileWriter::IsStandardStream(m_qsOutput))
     {
-        rOut << "Exported '" << qsOut << "'.\n";
-        rOut.flush();
+        Out() << "Exported '" << m_qsOutput << "'.\n";
+        Out().flush();
     }
-    return ceDone;
+    return ecDone;
 }
 
 } // namespace gui

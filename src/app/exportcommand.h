@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
-class QTextStream;
+#include "app/clicommand.h"
 
 namespace gui
 {
@@ -10,13 +10,18 @@ namespace gui
 // "facetra-cli export IN [-o OUT.fxb]": opens the project as the editor does, saves it to
 // memory as the editor would save it and converts those bytes, so the panel file equals what
 // the editor's Export writes. Warnings go to the error stream and still succeed.
-class ExportCommand
+class ExportCommand : public CliCommand
 {
 public:
-    static constexpr const char* Name = "export";
+    QString Name() const override;
+    QString Usage() const override;
+    QList<QCommandLineOption> Options() const override;
+    QString Take(const QCommandLineParser& rParser) override;
+    int Run() override;
 
-    // rArguments: the words after the command name. Returns the exit status.
-    static int Run(const QStringList& rArguments, QTextStream& rOut, QTextStream& rErr);
+private:
+    QString m_qsInput;
+    QString m_qsOutput;
 };
 
 } // namespace gui

@@ -6,7 +6,6 @@
 #include <QJsonObject>
 #include <QTextStream>
 
-#include "app/cliexitcode.h"
 #include "tovi/fxbreader.h"
 #include "tovi/fxbrecord.h"
 
@@ -32,38 +31,49 @@ QString Text(const QJsonValue& rValue)
 
 } // namespace
 
-int InspectCommand::Run(const QStringList& rArguments, QTextStream& rOut, QTextStream& rErr)
+QString InspectCommand::Name() const
 {
-    QCommandLineParser parser;
-    const QCommandLineOption json(QStringLiteral("json"));
-    parser.addOption(json);
-    const QStringList positional =
-        parser.parse(QStringList(QStringLiteral("facetra-cli")) + rArguments)
-            ? parser.positionalArguments()
-            : QStringList();
+    return QStringLiteral("inspect");
+}
+
+QString InspectCommand::Usage() const
+{
+    return QStringLiteral("  inspect FILE.fxb [--json]\n"
+                          "                           check a panel file (magic, length, CRC) "
+                          "and print its\n"
+                          "                           panels and element records\n");
+}
+
+QList<QCommandLineOption> InspectCommand::Options() const
+{
+    return {QCommandLineOption(QStringLiteral("json"))};
+}
+
+QString InspectCommand::Take(const QCommandLineParser& rParser)
+{
+    const QStringList positional = rParser.positionalArguments();
     if (positional.size() != 1)
-    {
-        const QString qsMessage = parser.errorText().isEmpty()
-                                      ? QStringLiteral("inspect needs one FILE.fxb")
-                                      : parser.errorText();
-        rErr << "facetra-cli: " << qsMessage << "\nTry 'facetra-cli --help'.\n";
-        rErr.flush();
-        return ceUsage;
-    }
-    const QString qsPath = positional.first();
+        return QStringLiteral("inspect needs one FILE.fxb");
+    m_qsPath = positional.first();
+    m_bJson = rParser.isSet(QStringLiteral("json"));
+    return QString();
+}
+
+int InspectCommand::Run()
+{
     tovi::FxbReader reader;
-    if (!reader.ReadFile(qsPath))
+    if (!reader.ReadFile(m_qsPath))
     {
-        rErr << "facetra-cli: " << reader.Error();
-        rErr.flush();
-        return ceFailed;
+        Err() << "facetra-cli: " << reader.Error();
+        Err().flush();
+        return ecFailed;
     }
-    if (parser.isSet(json))
-        PrintJson(qsPath, reader, rOut);
+    if (m_bJson)
+        PrintJson(m_qsPath, reader, Out());
     else
-        PrintText(qsPath, reader, rOut);
-    rOut.flush();
-    return ceDone;
+        PrintText(m_qsPath, reader, Out());
+    Out().flush();
+    return ecDone;
 }
 
 void InspectCommand::PrintText(const QString& rqsPath, const tovi::FxbReader& rReader,

@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,16 +26,20 @@
 #include "app/dialoginstrument.h"
 #include "app/dialognew.h"
 #include "app/dialogunitgroup.h"
+#include "app/enginesetting.h"
 #include "app/projectdropfilter.h"
 #include "app/qwafilemanager.h"
 #include "app/recentprojects.h"
 #include "app/startup.h"
+#include "app/widgetcentral.h"
 #include "model/abstractmodel.h"
 #include "model/projectdocument.h"
-#include "model/resourceicon.h"
+#include "model/projectreader.h"
+#include "model/projectwriter.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetcentral.h"
+#include "scene/page.h"
+#include "scene/resourceicon.h"
 #include "scene/widgetpage.h"
 #include "tovi/fxbconverter.h"
 #include "tovi/scalebase.h"
@@ -50,7 +53,6 @@ namespace
 
 const QString kKeyPos = QStringLiteral("MainWindow/pos");
 const QString kKeySize = QStringLiteral("MainWindow/size");
-const QString kKeyEngine = QStringLiteral("MainWindow/engine");
 const QString kKeyAdmin = QStringLiteral("Permissions/admin");
 
 const QPoint kDefaultPos(150, 150);
@@ -129,8 +131,13 @@ MainWindow::MainWindow(QWidget* pParent)
     m_pAutoSave = std::make_unique<AutoSave>(
         [this](QByteArray* pBytes, QString* pqsFileName)
         {
-            if (!m_pModel || !m_pModel->IsModified() || !WriteProject(pBytes))
+            if (!m_pModel || !m_pModel->IsModified())
                 return false;
+            // The copy is written in the background: nobody is told about a crowded screen.
+            const ProjectWriter::Result written = ProjectWriter::Write(*m_pModel);
+            if (!written.ok)
+                return false;
+            *pBytes = written.bytes;
             *pqsFileName = m_pModel->FileName();
             return true;
         });
@@ -208,9 +215,7 @@ void MainWindow::CreateEngineBox()
     for (const EngineEntry& rEntry : kEngines)
         m_pEngineBox->addItem(QString::fromLatin1(rEntry.pName), rEntry.iId);
 
-    const QSettings settings;
-    const QString qsEngine =
-        settings.value(kKeyEngine, QStringLiteral("Generic Engine")).toString();
+    const QString qsEngine = EngineSetting::Stored();
     // Only the very same text selects an entry; "jabiru 3300" is not an engine name.
     const int iIndex = m_pEngineBox->findText(qsEngine, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (iIndex >= 0)
@@ -343,7 +348,19 @@ QString MainWindow::ProjectWindowTitle(const vexa::AbstractModel* pModel, bool b
 bool MainWindow::StartProject(const vexa::Instrument& rInstrument, const QString& rqsFileName)
 {
     m_pCentral->Clear();
-    m_pModel = vexa::AbstractModel::Create(rInstrument);
+    std::unique_ptr<vexa::AbstractModel> pModel = vexa::AbstractModel::Create(rInstrument);
+    if (pModel)
+    {
+        pModel->SetEngineName(m_pEngineBox->currentText());
+        pModel->SetFileName(rqsFileName);
+    }
+    return ShowProject(std::move(pModel));
+}
+
+bool MainWindow::ShowProject(std::unique_ptr<vexa::AbstractModel> pModel)
+{
+    m_pCentral->Clear();
+    m_pModel = std::move(pModel);
     if (!m_pModel)
         return false;
 
@@ -351,14 +368,11 @@ bool MainWindow::StartProject(const vexa::Instrument& rInstrument, const QString
     SetProjectActionsEnabled(true);
     m_pActionZoomDefault->setEnabled(false);
 
-    const vexa::InstrumentType eType = rInstrument.Type();
+    const vexa::InstrumentType eType = m_pModel->GetInstrument().Type();
     m_pActionExportFXB->setEnabled(eType == vexa::itVexa || eType == vexa::itTovi);
     m_pActionExportSVG->setEnabled(eType == vexa::itTovi);
 
-    m_pModel->SetEngineName(m_pEngineBox->currentText());
     m_pCentral->SetEngine(m_pEngineBox->currentData().toInt());
-
-    m_pModel->SetFileName(rqsFileName);
     ChangeWindowTitle();
 
     m_pCentral->LoadModel(m_pModel.get());
@@ -523,7 +537,7 @@ void MainWindow::ActionRedirect(gui::CallerAction eCA, int iResult)
         close();
         break;
     case caOpenFile:
-        OpenProjectFile(m_qsPendingFile);
+        OpenFile(m_qsPendingFile);
         break;
     }
 }
@@ -562,49 +576,77 @@ void MainWindow::OnOpen()
     const QString qsFileName = manager.OpenFile(QStringLiteral("Facetra (*.fcp *.xml)"));
     if (qsFileName.isEmpty())
         return;
-    OpenProjectFile(qsFileName);
+    OpenFile(qsFileName);
+}
+
+bool MainWindow::OpenFile(const QString& rqsFileName)
+{
+    QByteArray content;
+    QString qsReason;
+    if (!webass::QWAFileManager::ReadFile(rqsFileName, &content, &qsReason))
+    {
+        ShowStatus(QStringLiteral("Failed to open '%1'. %2").arg(rqsFileName, qsReason));
+        return false;
+    }
+    OpenProject(rqsFileName, content);
+    return true;
 }
 
 void MainWindow::OpenProject(const QString& rqsFileName, const QByteArray& fileContent)
 {
     const QString qsInvalid = QStringLiteral("Failed to open '%1'. The file is invalid.");
-    QDomDocument document;
-    const ProjectDocument::ParseResult parsed = ProjectDocument::Parse(fileContent, &document);
-    if (!parsed.ok)
+    const auto ask = [this](const QString& rqsStoredType)
     {
-        if (parsed.refused)
-            qWarning("MainWindow::OpenProject -> refused: %s", qPrintable(parsed.message));
-        else
-            qWarning("%s", qPrintable(ProjectDocument::ErrorLogText(parsed)));
+        DialogInstrument dialog(this, rqsStoredType);
+        return dialog.exec() == QDialog::Accepted ? dialog.SelectedInstrument()
+                                                  : vexa::Instrument();
+    };
+    ProjectReader::Result read =
+        ProjectReader::Read(rqsFileName, fileContent, ask, m_pEngineBox->currentText());
+    switch (read.outcome)
+    {
+    case ProjectReader::roRefused:
+        qWarning("MainWindow::OpenProject -> refused: %s", qPrintable(read.parse.message));
         ShowStatus(qsInvalid.arg(rqsFileName));
         return;
-    }
-
-    const QDomElement root = document.documentElement();
-    const ProjectDocument::InstrumentResult found = ProjectDocument::InstrumentOf(
-        root,
-        [this, &root]()
-        {
-            DialogInstrument dialog(this, root.attribute(QStringLiteral("instrument")));
-            return dialog.exec() == QDialog::Accepted ? dialog.SelectedInstrument()
-                                                      : vexa::Instrument();
-        });
-    if (found.status == ProjectDocument::isUnknownModel)
-    {
+    case ProjectReader::roMalformed:
+        qWarning("%s", qPrintable(ProjectDocument::ErrorLogText(read.parse)));
+        ShowStatus(qsInvalid.arg(rqsFileName));
+        return;
+    case ProjectReader::roUnknownModel:
         // Refused before anything is closed: the open project stays as it was.
         ShowStatus(qsInvalid.arg(rqsFileName));
         return;
+    case ProjectReader::roInvalidRoot:
+    case ProjectReader::roRejected:
+        // Without an instrument there is no project to show: the window is left without one.
+        CloseProject();
+        StartProject(read.instrument, rqsFileName);
+        return;
+    case ProjectReader::roUnreadable:
+    case ProjectReader::roNoModel:
+        CloseProject();
+        return;
+    case ProjectReader::roOpened:
+        break;
     }
 
     CloseProject();
-    if (!StartProject(found.instrument, rqsFileName))
-        return;
-    m_pModel->Load(root);
+    ShowProject(std::move(read.model));
     m_pEngineBox->setCurrentText(m_pModel->EngineName());
-    m_pModel->SetFileName(rqsFileName);
-    m_pModel->SetNew(false);
     ChangeWindowTitle();
+    if (!read.skipped.isEmpty())
+        ShowStatus(SkippedText(read.skipped));
     RememberProject(rqsFileName);
+}
+
+QString MainWindow::SkippedText(const QStringList& rSkipped)
+{
+    QStringList unique = rSkipped;
+    unique.removeDuplicates();
+    return QStringLiteral("%1 unknown element(s) left out: %2. Saving will not keep them.")
+        .arg(rSkipped.size())
+        .arg(unique.join(QStringLiteral(", ")));
 }
 
 void MainWindow::FillRecentMenu()
@@ -645,18 +687,6 @@ void MainWindow::OpenDroppedProject(const QString& rqsFileName)
     PromptUnsavedChanges(caOpenFile);
 }
 
-void MainWindow::OpenProjectFile(const QString& rqsFileName)
-{
-    QByteArray content;
-    QString qsReason;
-    if (!webass::QWAFileManager::ReadFile(rqsFileName, &content, &qsReason))
-    {
-        ShowStatus(QStringLiteral("Failed to open '%1'. %2").arg(rqsFileName, qsReason));
-        return;
-    }
-    OpenProject(rqsFileName, content);
-}
-
 void MainWindow::RememberProject(const QString& rqsFileName)
 {
     RecentProjects::Add(rqsFileName);
@@ -665,10 +695,12 @@ void MainWindow::RememberProject(const QString& rqsFileName)
 
 bool MainWindow::WriteProject(QByteArray* pBytes)
 {
-    QBuffer buffer(pBytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return false;
-    return m_pModel->Save(&buffer);
+    const ProjectWriter::Result written = ProjectWriter::Write(*m_pModel);
+    if (written.overCapacity)
+        QMessageBox::information(nullptr, ProjectWriter::CapacityTitle(),
+                                 ProjectWriter::CapacityText(), QMessageBox::Ok);
+    *pBytes = written.bytes;
+    return written.ok;
 }
 
 void MainWindow::OnSave()
@@ -877,8 +909,7 @@ void MainWindow::OnExportSVG()
 
 void MainWindow::OnEngineSelectionChanged(const QString& qs)
 {
-    QSettings settings;
-    settings.setValue(kKeyEngine, qs);
+    EngineSetting::Store(qs);
     // Choosing another engine changes the project; showing the engine of a file just opened
     // does not.
     if (m_pModel && m_pModel->EngineName() != qs)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -53,6 +54,9 @@ public:
     bool StartProject(const vexa::Instrument& rInstrument, const QString& rqsFileName);
     // Drops the pages and the model and returns to the no-project state.
     void CloseProject();
+    // Reads a project file and shows it; failures go to the status bar. False when the file
+    // could not be read at all.
+    bool OpenFile(const QString& rqsFileName);
 
     vexa::AbstractModel* Model() const { return m_pModel.get(); }
     WidgetCentral* Central() const { return m_pCentral; }
@@ -60,6 +64,8 @@ public:
     QToolBar* ToolBar() const { return m_pToolBar; }
     // Result messages go to the status bar for ten seconds.
     void ShowStatus(const QString& rqsMessage);
+    // The status message for elements left out on opening.
+    static QString SkippedText(const QStringList& rSkipped);
 
     // Asks before unsaved changes are lost, then carries out the command.
     void PromptUnsavedChanges(CallerAction eCA);
@@ -125,13 +131,15 @@ private:
     // Enables the zoom actions for a page at this zoom level (-1 ... 2).
     void ApplyZoomLevel(int iLevel);
     void ShowUnavailable(const QString& rqsCommand);
+    // Shows a model that is ready (new or read) in the work area; false without one.
+    bool ShowProject(std::unique_ptr<vexa::AbstractModel> pModel);
     // The project document in memory, every write checked; false when it could not be made.
+    // The user is told when the screen holds more elements than it can show.
     bool WriteProject(QByteArray* pBytes);
     // Save as the Save command does; true when the project file was written.
     bool SaveProject();
     void FillRecentMenu();
     // Reads and opens the file; one that cannot be read is reported with the reason.
-    void OpenProjectFile(const QString& rqsFileName);
     // A project just opened or saved: first among the recent ones, its folder the next start.
     static void RememberProject(const QString& rqsFileName);
 

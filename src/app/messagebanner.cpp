@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "model/resourceicon.h"
+#include "scene/resourceicon.h"
 
 namespace gui
 {

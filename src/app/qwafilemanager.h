@@ -66,7 +66,6 @@ public:
 
 signals:
     void FileSavedAs(QString qsFileName);
-    void FileOpened(QString qsFileName, QByteArray content);
     // A result the user should read in the status bar (a failed write, a vanished file).
     void StatusMessage(QString qsMessage);
 

@@ -63,19 +63,16 @@ MemoryFile::MemoryFile(const void* pBuffer, std::uint32_t uiSize)
     m_bReadOnly = true;
 }
 
-MemoryFile::MemoryFile(std::uint32_t uiSize) : m_iOwns(1)
+MemoryFile::MemoryFile(std::uint32_t uiSize) : m_bOwns(true)
 {
     if (uiSize == 0)
         return;
-    m_pBuffer = new (std::nothrow) std::uint8_t[uiSize];
+    m_pOwned.reset(new (std::nothrow) std::uint8_t[uiSize]);
+    m_pBuffer = m_pOwned.get();
     m_uiCapacity = m_pBuffer != nullptr ? uiSize : 0;
 }
 
-MemoryFile::~MemoryFile()
-{
-    if (OwnsBuffer())
-        delete[] m_pBuffer;
-}
+MemoryFile::~MemoryFile() = default;
 
 bool MemoryFile::Close()
 {
@@ -150,8 +147,8 @@ bool MemoryFile::Resize(std::uint32_t uiSize)
         std::fprintf(stderr, "MemoryFile: Can't resize external storage.\n");
         return false;
     }
-    delete[] m_pBuffer;
-    m_pBuffer = uiSize > 0 ? new (std::nothrow) std::uint8_t[uiSize] : nullptr;
+    m_pOwned.reset(uiSize > 0 ? new (std::nothrow) std::uint8_t[uiSize] : nullptr);
+    m_pBuffer = m_pOwned.get();
     m_uiCapacity = m_pBuffer != nullptr ? uiSize : 0;
     return m_pBuffer != nullptr || uiSize == 0;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace file
 {
 
@@ -24,6 +26,8 @@ public:
     // An owned buffer of uiSize bytes, empty.
     explicit MemoryFile(std::uint32_t uiSize);
     ~MemoryFile() override;
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
 
     bool Close() override;
     bool Flush() override;
@@ -37,7 +41,7 @@ public:
     void Restart(std::uint32_t uiPos) override;
 
     bool IsOpen() const { return m_uiLength != 0 || m_uiPosition != 0; }
-    bool OwnsBuffer() const { return m_iOwns == 1; }
+    bool OwnsBuffer() const { return m_bOwns; }
     std::uint32_t Capacity() const { return m_uiCapacity; }
     const std::uint8_t* Data() const { return m_pBuffer; }
     // True when a write since the last close lost bytes at the capacity.
@@ -64,9 +68,11 @@ private:
     // Fails with the capacity report when earlier writes lost data.
     bool CheckNotTruncated() const;
 
+    // The buffer of its own, when it has one; m_pBuffer points into it or to external storage.
+    std::unique_ptr<std::uint8_t[]> m_pOwned;
     std::uint8_t* m_pBuffer = nullptr;
     std::uint32_t m_uiCapacity = 0;
-    std::int32_t m_iOwns = 0;
+    bool m_bOwns = false;
     std::uint32_t m_uiLength = 0;
     std::uint32_t m_uiPosition = 0;
     bool m_bReadOnly = false;

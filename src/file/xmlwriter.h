@@ -30,7 +30,6 @@ public:
     XmlWriter& operator=(const XmlWriter&) = delete;
 
     void SetNewlineMode(bool bOn) { m_bNewlineMode = bOn; }
-    bool IsNewlineMode() const { return m_bNewlineMode; }
 
     // Escapes markup characters and leaves out the characters an XML 1.0
     // document cannot hold at all (most control characters), which would make

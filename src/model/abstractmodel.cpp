@@ -1,24 +1,68 @@
 #include "abstractmodel.h"
 
+#include <QPixmap>
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #include "model/modeltovi.h"
 #include "model/modelvexa.h"
+#include "model/projectwriter.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetpage.h"
+#include "scene/page.h"
+#include "scene/scalegraphicsitem.h"
 
 namespace gui::vexa
 {
+
+namespace
+{
+
+// ":Mask/" followed by type and model name without blanks and points, e.g. ":Mask/VexaI".
+QString MaskResource(const Instrument& rInstrument)
+{
+    QString qsName = TypeName(rInstrument.Type()) + ModelName(rInstrument);
+    qsName.remove(QRegularExpression("[\\s\\.]"));
+    return ":Mask/" + qsName;
+}
+
+} // namespace
 
 AbstractModel::AbstractModel(const Instrument& rInstrument) : m_instrument(rInstrument)
 {
     // The first offered unit of every group, then the user's stored defaults.
     m_units = parameter::DefaultGlobalUnits();
+    CreatePages();
 }
 
 AbstractModel::~AbstractModel() = default;
+
+void AbstractModel::CreatePages()
+{
+    const int iPages = PageCount(m_instrument);
+    const QSize screen = gui::vexa::ScreenSize(m_instrument);
+    QPixmap mask;
+    // A Tovi page shows its scale item instead of a mask; the model's factory for it arrives
+    // with the scale element.
+    const bool bMask =
+        m_instrument.Type() != itTovi && mask.load(MaskResource(m_instrument), "PNG");
+    for (int i = 0; i < iPages; ++i)
+    {
+        auto pPage = std::make_unique<Page>(screen, ToviStandardScale(m_instrument));
+        if (bMask)
+            pPage->SetMask(mask, FaceOffset(m_instrument));
+        m_pages.push_back(std::move(pPage));
+    }
+}
+
+QList<Page*> AbstractModel::Pages() const
+{
+    QList<Page*> pages;
+    for (const std::unique_ptr<Page>& rPage : m_pages)
+        pages.append(rPage.get());
+    return pages;
+}
 
 std::unique_ptr<AbstractModel> AbstractModel::Create(const Instrument& rInstrument)
 {
@@ -37,9 +81,9 @@ std::unique_ptr<AbstractModel> AbstractModel::Create(const Instrument& rInstrume
     return nullptr;
 }
 
-void AbstractModel::FillBackgroundList(QListWidget* /*pList*/) const
+Palette AbstractModel::BackgroundPalette() const
 {
-    // Neither instrument offers background shapes in its palette.
+    return {};
 }
 
 QSize AbstractModel::ScreenSize() const
@@ -60,9 +104,9 @@ QString AbstractModel::Title() const
 bool AbstractModel::IsModified() const
 {
     // Unsaved changes live in the page scenes.
-    for (const WidgetPage* pPage : m_pages)
+    for (const std::unique_ptr<Page>& rPage : m_pages)
     {
-        if (pPage->Scene() && pPage->Scene()->IsModified())
+        if (rPage->Scene()->IsModified())
             return true;
     }
     return false;
@@ -70,17 +114,54 @@ bool AbstractModel::IsModified() const
 
 void AbstractModel::SetModified()
 {
-    if (!m_pages.isEmpty() && m_pages.first()->Scene())
-        m_pages.first()->Scene()->SetModified();
+    if (!m_pages.empty())
+        m_pages.front()->Scene()->SetModified();
 }
 
 void AbstractModel::SetClean()
 {
-    for (WidgetPage* pPage : qAsConst(m_pages))
+    for (const std::unique_ptr<Page>& rPage : m_pages)
+        rPage->Scene()->SetClean();
+}
+
+QStringList AbstractModel::Findings() const
+{
+    QStringList findings;
+    if (m_pages.empty())
+        return findings;
+    const FacetraScene& rScene = *m_pages.front()->Scene();
+    int iInside = 0;
+    // In the order the project file lists the elements, topmost first; groups and the scale
+    // are no elements.
+    for (QGraphicsItem* pGraphicsItem : rScene.items(Qt::DescendingOrder))
     {
-        if (pPage->Scene())
-            pPage->Scene()->SetClean();
+        const FacetraGraphicsItem* pElement = FacetraGraphicsItem::FromGraphicsItem(pGraphicsItem);
+        if (pElement == nullptr || pElement->type() != ItemTypeElement)
+            continue;
+        const QPoint position = pElement->scenePos().toPoint();
+        const QString qsWhere = QStringLiteral("%1 at (%2, %3)")
+                                    .arg(pElement->GetTypeKey())
+                                    .arg(position.x())
+                                    .arg(position.y());
+        if (pElement->IsInsidePage())
+            ++iInside;
+        else
+            // Saving stores it apart: the instrument never shows it.
+            findings << qsWhere + QStringLiteral(": outside the screen: stored apart");
+        for (const QString& rqsWarning : pElement->GetWarnings())
+            findings << qsWhere + QStringLiteral(": ") + rqsWarning;
     }
+    if (const ScaleGraphicsItem* pScale = rScene.GetScaleItem())
+    {
+        for (const QString& rqsWarning : pScale->GetWarnings())
+            findings << pScale->GetTypeKey() + QStringLiteral(": ") + rqsWarning;
+    }
+    if (iInside > ModelVexa::Capacity)
+        findings << QStringLiteral("%1: %2 elements inside the screen; %3")
+                        .arg(ProjectWriter::CapacityTitle())
+                        .arg(iInside)
+                        .arg(ProjectWriter::CapacityText());
+    return findings;
 }
 
 void AbstractModel::ApplyUnits(const UnitSelection& rUnits)
@@ -89,11 +170,9 @@ void AbstractModel::ApplyUnits(const UnitSelection& rUnits)
     // item is told what it replaced.
     const UnitSelection previous = m_units;
     m_units = rUnits;
-    for (WidgetPage* pPage : qAsConst(m_pages))
+    for (const std::unique_ptr<Page>& rPage : m_pages)
     {
-        if (!pPage->Scene())
-            continue;
-        for (QGraphicsItem* pGraphicsItem : pPage->Scene()->items())
+        for (QGraphicsItem* pGraphicsItem : rPage->Scene()->items())
         {
             FacetraGraphicsItem* pItem = FacetraGraphicsItem::FromGraphicsItem(pGraphicsItem);
             if (!pItem || pItem->type() == ItemTypeGroup)
@@ -102,17 +181,6 @@ void AbstractModel::ApplyUnits(const UnitSelection& rUnits)
             pItem->RefreshItem();
         }
     }
-}
-
-void AbstractModel::AddPage(WidgetPage* pPage)
-{
-    if (pPage != nullptr && !m_pages.contains(pPage))
-        m_pages.append(pPage);
-}
-
-void AbstractModel::RemovePage(WidgetPage* pPage)
-{
-    m_pages.removeAll(pPage);
 }
 
 } // namespace gui::vexa

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -10,30 +11,31 @@
 
 #include "model/instrument.h"
 #include "parameter/units.h"
+#include "scene/itemfactory.h"
+#include "scene/paletteentry.h"
 
 class QDomElement;
 class QIODevice;
-class QListWidget;
 class XmlWriter;
 
 namespace gui
 {
 class FacetraGraphicsItem;
 class FacetraScene;
-class WidgetPage;
+class Page;
 } // namespace gui
 
 namespace gui::vexa
 {
 
 // The document of one open project: its instrument, file name, engine, unit selection and
-// pages, the element palette of its instrument and the factory of its scene items.
-class AbstractModel
+// pages, the element palette of its instrument and the factory of its scene items. It owns
+// its pages and needs no widget; the editor's page widgets only show them.
+class AbstractModel : public ItemFactory
 {
 public:
     // The chosen unit of every unit group, one entry per group.
     using UnitSelection = parameter::GlobalUnits;
-    static constexpr int UnitGroupCount = 18;
 
     explicit AbstractModel(const Instrument& rInstrument);
     AbstractModel(const AbstractModel&) = delete;
@@ -44,18 +46,23 @@ public:
     static std::unique_ptr<AbstractModel> Create(const Instrument& rInstrument);
 
     // Virtual operations in their fixed slot order.
-    virtual ~AbstractModel();
-    virtual void FillElementList(QListWidget* pList) const = 0;
-    virtual void FillBackgroundList(QListWidget* pList) const;
-    virtual FacetraGraphicsItem* CreateItem(std::int32_t iId) const = 0;
+    ~AbstractModel() override;
+    // The element palette of the instrument, in the order the user sees it.
+    virtual Palette ElementPalette() const = 0;
+    // The background shapes offered; neither instrument offers any.
+    virtual Palette BackgroundPalette() const;
+    FacetraGraphicsItem* CreateItem(std::int32_t iId) const override = 0;
     virtual FacetraGraphicsItem* CreateItemByLabel(const QString& rqsLabel) const = 0;
     virtual QSize ScreenSize() const;
     virtual QString FileExtension() const = 0;
     virtual QString FileFilter() const = 0;
     virtual std::vector<std::int32_t> UnitGroupIds() const = 0;
-    virtual bool Save(QIODevice* pDevice) = 0;
+    // Writes the project document; *pInside (when given) counts the elements inside the
+    // screen.
+    virtual bool Save(QIODevice* pDevice, int* pInside = nullptr) = 0;
     virtual void Load(const QDomElement& rRoot) = 0;
-    virtual void WritePanels(XmlWriter& rWriter) = 0;
+    // Writes the panels and answers how many elements lie inside the screen.
+    virtual int WritePanels(XmlWriter& rWriter) = 0;
     virtual void LoadPanel(const QDomElement& rPanel) = 0;
 
     // Display name, screen size and, once the project has a file, " - " and the file name.
@@ -66,6 +73,10 @@ public:
     void SetModified();
     // Marks the scene of every page clean.
     void SetClean();
+    // What the project's first page should not hold, one line each: every element warning
+    // ("value at (10, 20): ..."), the scale's warnings and a screen holding more elements than
+    // the instrument shows. Empty for a sound project.
+    QStringList Findings() const;
     // Takes a new unit selection for the project and converts every item's values to it.
     void ApplyUnits(const UnitSelection& rUnits);
 
@@ -76,20 +87,28 @@ public:
     const Instrument& GetInstrument() const { return m_instrument; }
     const UnitSelection& Units() const { return m_units; }
     const QString& EngineName() const { return m_qsEngineName; }
+    // Type keys of the elements the last loading left out because they are unknown.
+    const QStringList& SkippedOnLoad() const { return m_skipped; }
     void SetEngineName(const QString& rqsName) { m_qsEngineName = rqsName; }
 
-    // The open pages, in order; the model lists them but does not own them.
-    const QList<WidgetPage*>& Pages() const { return m_pages; }
-    void AddPage(WidgetPage* pPage);
-    void RemovePage(WidgetPage* pPage);
+    // The pages of the instrument's screens, in order, each with the instrument's face.
+    QList<Page*> Pages() const;
+
+protected:
+    // Loading notes every element it leaves out, from a fresh list.
+    void ClearSkipped() { m_skipped.clear(); }
+    void NoteSkipped(const QString& rqsKey) { m_skipped.append(rqsKey); }
 
 private:
+    void CreatePages();
+
     QString m_qsFileName;
     bool m_bNew = false;
     Instrument m_instrument;
     UnitSelection m_units;
     QString m_qsEngineName;
-    QList<WidgetPage*> m_pages;
+    QStringList m_skipped;
+    std::vector<std::unique_ptr<Page>> m_pages;
 };
 
 } // namespace gui::vexa

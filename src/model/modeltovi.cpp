@@ -1,26 +1,25 @@
 #include "modeltovi.h"
 
-#include <iterator>
-
+#include "scene/facetrascene.h"
+#include "scene/page.h"
 #include "tovi/tovialtimeter.h"
 #include "tovi/tovistandard.h"
 
 namespace gui::vexa
 {
 
-ModelTovi::ModelTovi(const Instrument& rInstrument) : ModelVexa(rInstrument) {}
+ModelTovi::ModelTovi(const Instrument& rInstrument) : ModelVexa(rInstrument)
+{
+    // A Tovi page shows its round scale instead of a mask.
+    for (Page* pPage : Pages())
+        pPage->Scene()->SetScaleItem(CreateScaleItem());
+}
 
 ModelTovi::~ModelTovi() = default;
 
-void ModelTovi::FillElementList(QListWidget* pList) const
+Palette ModelTovi::ElementPalette() const
 {
-    static constexpr PaletteEntry kEntries[] = {
-        {5, ":Element/Label"},
-        {6, ":Element/Value"},
-        {13, ":Element/Time"},
-        {14, ":Element/ThrottleValue"},
-    };
-    FillPalette(pList, std::begin(kEntries), std::end(kEntries));
+    return PaletteOf({ekText, ekValue, ekTime, ekThrottleValue});
 }
 
 ScaleGraphicsItem* ModelTovi::CreateScaleItem() const

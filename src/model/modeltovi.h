@@ -18,7 +18,7 @@ public:
     explicit ModelTovi(const Instrument& rInstrument);
     ~ModelTovi() override;
 
-    void FillElementList(QListWidget* pList) const override;
+    Palette ElementPalette() const override;
     // The page's round scale: ToviStandard for the 57 and 80, ToviAltimeter for the
     // Altimeter 80; null for any other model. The caller owns it.
     ScaleGraphicsItem* CreateScaleItem() const;

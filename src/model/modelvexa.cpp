@@ -2,23 +2,17 @@
 
 #include <QDomElement>
 #include <QGraphicsItem>
+#include <QHash>
 #include <QIODevice>
-#include <QIcon>
-#include <QListWidget>
-#include <QMessageBox>
 #include <QtGlobal>
-
-#include "model/resourceicon.h"
-
-#include <iterator>
 
 #include "file/xmlwriter.h"
 #include "parameter/paramfunction.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
+#include "scene/page.h"
 #include "scene/scalegraphicsitem.h"
-#include "scene/widgetpage.h"
 #include "vexa/arc.h"
 #include "vexa/box.h"
 #include "vexa/carburetorbar.h"
@@ -110,25 +104,26 @@ std::int32_t ElementTypeOfKey(const ElementVocabulary& rVocabulary, const QStrin
     return -1;
 }
 
-ModelVexa::CapacityNotice& CapacityNoticeHook()
+// The icon resource of an element kind in the palette.
+QString PaletteIcon(ElementKind eKind)
 {
-    static ModelVexa::CapacityNotice notice;
-    return notice;
-}
-
-// Palette of the Vexa screen, in the order the user sees it.
-constexpr std::int32_t kVexaPaletteSize = 14;
-
-void ShowCapacityNotice()
-{
-    if (CapacityNoticeHook())
-    {
-        CapacityNoticeHook()();
-        return;
-    }
-    QMessageBox::information(nullptr, QStringLiteral("Vexa capacity exceeded"),
-                             QStringLiteral("Vexa can only display up to 20 elements."),
-                             QMessageBox::Ok);
+    static const QHash<int, QString> icons = {
+        {ekText, QStringLiteral(":Element/Label")},
+        {ekValue, QStringLiteral(":Element/Value")},
+        {ekTime, QStringLiteral(":Element/Time")},
+        {ekBox, QStringLiteral(":Element/Box")},
+        {ekArc, QStringLiteral(":Element/Arc")},
+        {ekHorizontalBarCompound, QStringLiteral(":Element/HorBarComp")},
+        {ekCarburetorBar, QStringLiteral(":Element/GYGBar")},
+        {ekCompactBar, QStringLiteral(":Element/CompBar")},
+        {ekFuelBar, QStringLiteral(":Element/FuelBar")},
+        {ekSliderHorizontal, QStringLiteral(":Element/SliderHor")},
+        {ekSliderVertical, QStringLiteral(":Element/SliderVer")},
+        {ekThrottleBox, QStringLiteral(":Element/ThrottleBox")},
+        {ekThrottleValue, QStringLiteral(":Element/ThrottleValue")},
+        {ekEngineStatus, QStringLiteral(":Element/Status")},
+    };
+    return icons.value(eKind);
 }
 
 // A plain value bound to a time function is a time; a bar group bound to the carburetor
@@ -159,44 +154,19 @@ ModelVexa::ModelVexa(const Instrument& rInstrument)
 
 ModelVexa::~ModelVexa() = default;
 
-void ModelVexa::FillElementList(QListWidget* pList) const
+Palette ModelVexa::ElementPalette() const
 {
-    static constexpr PaletteEntry kEntries[kVexaPaletteSize] = {
-        {5, ":Element/Label"},
-        {6, ":Element/Value"},
-        {13, ":Element/Time"},
-        {7, ":Element/Box"},
-        {0, ":Element/Arc"},
-        {2, ":Element/HorBarComp"},
-        {3, ":Element/GYGBar"},
-        {9, ":Element/CompBar"},
-        {8, ":Element/FuelBar"},
-        {11, ":Element/SliderHor"},
-        {10, ":Element/SliderVer"},
-        {12, ":Element/ThrottleBox"},
-        {14, ":Element/ThrottleValue"},
-        {21, ":Element/Status"},
-    };
-    FillPalette(pList, std::begin(kEntries), std::end(kEntries));
+    return PaletteOf({ekText, ekValue, ekTime, ekBox, ekArc, ekHorizontalBarCompound,
+                      ekCarburetorBar, ekCompactBar, ekFuelBar, ekSliderHorizontal,
+                      ekSliderVertical, ekThrottleBox, ekThrottleValue, ekEngineStatus});
 }
 
-void ModelVexa::FillPalette(QListWidget* pList, const PaletteEntry* pBegin,
-                            const PaletteEntry* pEnd) const
+Palette ModelVexa::PaletteOf(std::initializer_list<ElementKind> kinds) const
 {
-    if (pList == nullptr)
-        return;
-    for (const PaletteEntry* pEntry = pBegin; pEntry != pEnd; ++pEntry)
-    {
-        const QString qsIcon = QString::fromLatin1(pEntry->pIcon);
-        auto* pItem = new QListWidgetItem(ResourceIcon::Load(qsIcon),
-                                          m_vocabulary.ElementTypes().LabelOfId(pEntry->iId));
-        pItem->setData(Qt::UserRole, pEntry->iId);
-        pItem->setData(Qt::UserRole + 1, qsIcon);
-        pItem->setData(Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignVCenter));
-        // The narrow palette shortens the longer names; the tip shows them whole.
-        pItem->setToolTip(pItem->text());
-        pList->addItem(pItem);
-    }
+    Palette palette;
+    for (const ElementKind eKind : kinds)
+        palette.append({eKind, m_vocabulary.ElementTypes().LabelOfId(eKind), PaletteIcon(eKind)});
+    return palette;
 }
 
 FacetraGraphicsItem* ModelVexa::CreateItem(std::int32_t iId) const
@@ -229,16 +199,13 @@ QString ModelVexa::FileFilter() const
 
 std::vector<std::int32_t> ModelVexa::UnitGroupIds() const
 {
-    // Every unit group but mass (5), wind (10) and lambda (13) is offered to the user.
-    return {0, 1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 14};
+    // Every unit group but mass, wind and lambda is offered to the user.
+    using namespace parameter;
+    return {ugDistance, ugSpeed,  ugAltitude, ugVario,     ugQnh,      ugTemperature,
+            ugPressure, ugVolume, ugFlow,     ugEngineRpm, ugRotorRpm, ugManifold};
 }
 
-void ModelVexa::SetCapacityNotice(CapacityNotice notice)
-{
-    CapacityNoticeHook() = std::move(notice);
-}
-
-bool ModelVexa::Save(QIODevice* pDevice)
+bool ModelVexa::Save(QIODevice* pDevice, int* pInside)
 {
     if (pDevice == nullptr || !pDevice->isWritable())
         return false;
@@ -248,7 +215,9 @@ bool ModelVexa::Save(QIODevice* pDevice)
     const QString qsRoot = QStringLiteral("tovi");
     writer.OpenElement(qsRoot, {{QStringLiteral("instrument"), TypeName(rInstrument.Type())},
                                 {QStringLiteral("model"), ModelName(rInstrument)}});
-    WritePanels(writer);
+    const int iInside = WritePanels(writer);
+    if (pInside != nullptr)
+        *pInside = iInside;
     parameter::WriteGlobalUnits(writer, Units());
     writer.TextElement(QStringLiteral("engine-type"), EngineName());
     writer.CloseElement(qsRoot);
@@ -260,6 +229,7 @@ void ModelVexa::Load(const QDomElement& rRoot)
 {
     // The units come first: every element is created for them.
     m_loaded.clear();
+    ClearSkipped();
     UnitSelection units = Units();
     parameter::ReadGlobalUnits(rRoot.firstChildElement(QStringLiteral("global-units")), units);
     ApplyUnits(units);
@@ -286,12 +256,11 @@ void ModelVexa::Load(const QDomElement& rRoot)
 
 FacetraScene* ModelVexa::FirstScene() const
 {
-    if (Pages().isEmpty() || Pages().first() == nullptr)
-        return nullptr;
-    return Pages().first()->Scene();
+    const QList<Page*> pages = Pages();
+    return pages.isEmpty() ? nullptr : pages.first()->Scene();
 }
 
-void ModelVexa::WritePanels(XmlWriter& rWriter)
+int ModelVexa::WritePanels(XmlWriter& rWriter)
 {
     const QString qsPanel = QStringLiteral("panel");
     const QString qsAliens = QStringLiteral("aliens");
@@ -340,8 +309,7 @@ void ModelVexa::WritePanels(XmlWriter& rWriter)
 
     if (pScene != nullptr && pScene->GetScaleItem() != nullptr)
         pScene->GetScaleItem()->WriteXml(rWriter);
-    if (n > Capacity)
-        ShowCapacityNotice();
+    return n;
 }
 
 void ModelVexa::LoadPanel(const QDomElement& rPanel)
@@ -362,6 +330,7 @@ void ModelVexa::LoadPanel(const QDomElement& rPanel)
         {
             // Not every unknown tag is an arc: it is left out, and the user is told.
             qWarning("%s", qPrintable(QStringLiteral("Unknown element '%1' skipped.").arg(qsKey)));
+            NoteSkipped(qsKey);
             continue;
         }
         // Made without the factory's first refresh: reading paints the element once, from

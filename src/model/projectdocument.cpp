@@ -53,7 +53,8 @@ ProjectDocument::InstrumentResult ProjectDocument::InstrumentOf(const QDomElemen
         vexa::TypeByName(rRoot.attribute(QStringLiteral("instrument")));
     if (eType == vexa::itInvalid)
     {
-        result.instrument = rAsk ? rAsk() : vexa::Instrument();
+        result.instrument =
+            rAsk ? rAsk(rRoot.attribute(QStringLiteral("instrument"))) : vexa::Instrument();
         result.status = result.instrument.IsValid() ? isFound : isRejected;
         return result;
     }

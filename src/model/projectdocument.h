@@ -39,8 +39,9 @@ public:
         vexa::Instrument instrument;
     };
 
-    // Asks the user for type and model; the invalid instrument when they decline.
-    using InstrumentQuestion = std::function<vexa::Instrument()>;
+    // Asks the user for type and model, given the type the file names; the invalid instrument
+    // when they decline.
+    using InstrumentQuestion = std::function<vexa::Instrument(const QString& rqsStoredType)>;
 
     static ParseResult Parse(const QByteArray& bytes, QDomDocument* pDocument);
     // The log line for a failed parse, with line, column and the parser's message.

@@ -15,16 +15,22 @@ QStringList ElementFunctions::Labels() const
 const ElementFunctions& ElementFunctions::Value()
 {
     // Everything but the time counters and the throttle.
-    static const ElementFunctions list{lkExcept, {1522, 1510, 1527, 1523, 414}, true};
+    static const ElementFunctions list{
+        lkExcept,
+        {ciFlightTime, ciEngineTotalTime, ciPowerTotalTime, ciFlightTotalTime, ciThrottlePosition},
+        true};
     return list;
 }
 
 const ElementFunctions& ElementFunctions::Bar()
 {
-    static const ElementFunctions list{lkOnly,
-                                       {315, 316, 335, 930, 920, 500, 700, 528, 536, 548, 1521, 720,
-                                        532, 684, 524, 1516, 1501, 1500, 654},
-                                       true};
+    static const ElementFunctions list{
+        lkOnly,
+        {ciIas, ciTas, ciOat, ciCurrent, ciVoltage, ciEngineRpm, ciRotorRpm, ciManifoldPressure,
+         ciOilTemperature, ciCoolantTemperature, ciAirboxTemperature, ciGearOilTemperature,
+         ciOilPressure, ciFuelPressure, ciFuelFlow, ciCarburetorTemperature, ciEgt, ciCht,
+         ciEngineCompartmentTemperature},
+        true};
     return list;
 }
 
@@ -32,44 +38,52 @@ const ElementFunctions& ElementFunctions::Arc()
 {
     static const ElementFunctions list{
         lkOnly,
-        {315, 316, 335, 930, 920, 500, 700, 528, 536, 548, 1521, 720, 532, 684, 524, 1501, 1500},
+        {ciIas, ciTas, ciOat, ciCurrent, ciVoltage, ciEngineRpm, ciRotorRpm, ciManifoldPressure,
+         ciOilTemperature, ciCoolantTemperature, ciAirboxTemperature, ciGearOilTemperature,
+         ciOilPressure, ciFuelPressure, ciFuelFlow, ciEgt, ciCht},
         true};
     return list;
 }
 
 const ElementFunctions& ElementFunctions::CarburetorBar()
 {
-    static const ElementFunctions list{lkOnly, {1516}, false};
+    static const ElementFunctions list{lkOnly, {ciCarburetorTemperature}, false};
     return list;
 }
 
 const ElementFunctions& ElementFunctions::CompactBar()
 {
-    static const ElementFunctions list{lkOnly, {1500, 1501}, false};
+    static const ElementFunctions list{lkOnly, {ciCht, ciEgt}, false};
     return list;
 }
 
 const ElementFunctions& ElementFunctions::FuelBar()
 {
-    static const ElementFunctions list{lkOnly, {668, 669}, false};
+    static const ElementFunctions list{lkOnly, {ciFuelLevel1, ciFuelLevel2}, false};
     return list;
 }
 
 const ElementFunctions& ElementFunctions::Throttle()
 {
-    static const ElementFunctions list{lkOnly, {414}, false};
+    static const ElementFunctions list{lkOnly, {ciThrottlePosition}, false};
     return list;
 }
 
 const ElementFunctions& ElementFunctions::Time()
 {
-    static const ElementFunctions list{lkOnly, {1522, 1564, 1510, 1527, 1523}, false};
+    static const ElementFunctions list{
+        lkOnly,
+        {ciFlightTime, ciEngineRunTime, ciEngineTotalTime, ciPowerTotalTime, ciFlightTotalTime},
+        false};
     return list;
 }
 
 const ElementFunctions& ElementFunctions::Slider()
 {
-    static const ElementFunctions list{lkOnly, {405, 402, 430, 414}, false};
+    static const ElementFunctions list{
+        lkOnly,
+        {ciPitchTrimPosition, ciRollTrimPosition, ciFlapsPosition, ciThrottlePosition},
+        false};
     return list;
 }
 

@@ -102,47 +102,49 @@ struct CatalogueRow
 // The catalogue. Look-ups take the first match and the picker lists are built
 // in this order, so the order is part of the data.
 const CatalogueRow kCatalogue[] = {
-    {302, "G meter", fnAcceleration, "g-meter"},                                  // 0
-    {315, "IAS", fnAirspeed, "ias"},                                              // 1
-    {316, "TAS", fnAirspeed, "tas"},                                              // 2
-    {322, "Standard altitude", fnAltitude, "std-altitude"},                       // 3
-    {320, "Altitude", fnAltitude, "altitude"},                                    // 4
-    {319, "QNH", fnQnh, "qnh"},                                                   // 5
-    {314, "VSI", fnVario, "vario"},                                               // 6
-    {1040, "GPS Track", fnGpsTrack, "gps-track"},                                 // 7
-    {335, "OAT", fnAirTemperature, "oat"},                                        // 8
-    {930, "Ampere meter", fnCurrent, "current"},                                  // 9
-    {920, "Voltage", fnVoltage, "voltage"},                                       // 10
-    {500, "Engine RPM", fnEngineRpm, "engine-rpm"},                               // 11
-    {700, "Rotor RPM", fnRotorRpm, "rotor-rpm"},                                  // 12
-    {528, "MAP", fnManifoldPressure, "manifold-press"},                           // 13
-    {536, "Oil temp.", fnOilTemperature, "oil-temp"},                             // 14
-    {548, "Coolant temp.", fnCoolantTemperature, "water-temp"},                   // 15
-    {1521, "Airbox temp.", fnAirTemperature, "airbox-temp"},                      // 16
-    {1522, "Flight time", fnRunTime, "flight-time"},                              // 17
-    {1564, "Engine run time", fnRunTime, "engine-run-time"},                      // 18
-    {720, "Gear oil temp.", fnGearTemperature, "gear-temp"},                      // 19
-    {1516, "Carburetor temp.", fnCarburetorTemperature, "carb-temp"},             // 20
-    {532, "Oil pressure", fnOilPressure, "oil-press"},                            // 21
-    {684, "Fuel pressure", fnFuelPressure, "fuel-press"},                         // 22
-    {524, "Fuel flow", fnFuelFlow, "fuel-flow"},                                  // 23
-    {668, "Fuel level", fnFuelLevel, "fuel-level-1"},                             // 24
-    {669, "Fuel level 2", fnFuelLevel, "fuel-level-2"},                           // 25
-    {654, "Eng. compartment temp.", fnAirTemperature, "engine-compartment-temp"}, // 26
-    {564, "Eng. ambient pressure", fnFuelPressure, "engine-ambient-press"},       // 27
-    {1510, "Engine total time", fnTotalTime, "engine-time"},                      // 28
-    {1527, "Power total time", fnTotalTime, "power-on-time"},                     // 29
-    {1523, "Flight total time", fnTotalTime, "total-flight-time"},                // 30
-    {405, "Pitch trim pos.", fnTrimPosition, "pitch-trim-pos"},                   // 31
-    {402, "Roll trim pos.", fnTrimPosition, "roll-trim-pos"},                     // 32
-    {430, "Flaps position", fnFlapsPosition, "flaps-pos"},                        // 33
-    {1560, "min G", fnAcceleration, "g-min"},                                     // 34
-    {1561, "max G", fnAcceleration, "g-max"},                                     // 35
-    {414, "Throttle pos.", fnThrottlePosition, "throttle-pos"},                   // 36
-    {552, "Power", fnPower, "power"},                                             // 37
-    {1501, "EGT", fnEgt, "egt"},                                                  // 38
-    {1500, "CHT", fnCht, "cht"},                                                  // 39
-    {1519, "CO level", fnCoLevel, "co-level"},                                    // 40
+    {ciGMeter, "G meter", fnAcceleration, "g-meter"},                                    // 0
+    {ciIas, "IAS", fnAirspeed, "ias"},                                                   // 1
+    {ciTas, "TAS", fnAirspeed, "tas"},                                                   // 2
+    {ciStandardAltitude, "Standard altitude", fnAltitude, "std-altitude"},               // 3
+    {ciAltitude, "Altitude", fnAltitude, "altitude"},                                    // 4
+    {ciQnh, "QNH", fnQnh, "qnh"},                                                        // 5
+    {ciVario, "VSI", fnVario, "vario"},                                                  // 6
+    {ciGpsTrack, "GPS Track", fnGpsTrack, "gps-track"},                                  // 7
+    {ciOat, "OAT", fnAirTemperature, "oat"},                                             // 8
+    {ciCurrent, "Ampere meter", fnCurrent, "current"},                                   // 9
+    {ciVoltage, "Voltage", fnVoltage, "voltage"},                                        // 10
+    {ciEngineRpm, "Engine RPM", fnEngineRpm, "engine-rpm"},                              // 11
+    {ciRotorRpm, "Rotor RPM", fnRotorRpm, "rotor-rpm"},                                  // 12
+    {ciManifoldPressure, "MAP", fnManifoldPressure, "manifold-press"},                   // 13
+    {ciOilTemperature, "Oil temp.", fnOilTemperature, "oil-temp"},                       // 14
+    {ciCoolantTemperature, "Coolant temp.", fnCoolantTemperature, "water-temp"},         // 15
+    {ciAirboxTemperature, "Airbox temp.", fnAirTemperature, "airbox-temp"},              // 16
+    {ciFlightTime, "Flight time", fnRunTime, "flight-time"},                             // 17
+    {ciEngineRunTime, "Engine run time", fnRunTime, "engine-run-time"},                  // 18
+    {ciGearOilTemperature, "Gear oil temp.", fnGearTemperature, "gear-temp"},            // 19
+    {ciCarburetorTemperature, "Carburetor temp.", fnCarburetorTemperature, "carb-temp"}, // 20
+    {ciOilPressure, "Oil pressure", fnOilPressure, "oil-press"},                         // 21
+    {ciFuelPressure, "Fuel pressure", fnFuelPressure, "fuel-press"},                     // 22
+    {ciFuelFlow, "Fuel flow", fnFuelFlow, "fuel-flow"},                                  // 23
+    {ciFuelLevel1, "Fuel level", fnFuelLevel, "fuel-level-1"},                           // 24
+    {ciFuelLevel2, "Fuel level 2", fnFuelLevel, "fuel-level-2"},                         // 25
+    {ciEngineCompartmentTemperature, "Eng. compartment temp.", fnAirTemperature,
+     "engine-compartment-temp"}, // 26
+    {ciEngineAmbientPressure, "Eng. ambient pressure", fnFuelPressure,
+     "engine-ambient-press"},                                                   // 27
+    {ciEngineTotalTime, "Engine total time", fnTotalTime, "engine-time"},       // 28
+    {ciPowerTotalTime, "Power total time", fnTotalTime, "power-on-time"},       // 29
+    {ciFlightTotalTime, "Flight total time", fnTotalTime, "total-flight-time"}, // 30
+    {ciPitchTrimPosition, "Pitch trim pos.", fnTrimPosition, "pitch-trim-pos"}, // 31
+    {ciRollTrimPosition, "Roll trim pos.", fnTrimPosition, "roll-trim-pos"},    // 32
+    {ciFlapsPosition, "Flaps position", fnFlapsPosition, "flaps-pos"},          // 33
+    {ciMinG, "min G", fnAcceleration, "g-min"},                                 // 34
+    {ciMaxG, "max G", fnAcceleration, "g-max"},                                 // 35
+    {ciThrottlePosition, "Throttle pos.", fnThrottlePosition, "throttle-pos"},  // 36
+    {ciPower, "Power", fnPower, "power"},                                       // 37
+    {ciEgt, "EGT", fnEgt, "egt"},                                               // 38
+    {ciCht, "CHT", fnCht, "cht"},                                               // 39
+    {ciCoLevel, "CO level", fnCoLevel, "co-level"},                             // 40
 };
 
 static_assert(sizeof(kCatalogue) / sizeof(kCatalogue[0]) == 41, "the catalogue has 41 rows");

@@ -56,6 +56,52 @@ enum Function : qint32
 
 constexpr int FunctionDescriptorCount = 49;
 
+// The CAN identifiers of the catalogue's functions, by name.
+enum CanId : qint32
+{
+    ciGMeter = 302,
+    ciIas = 315,
+    ciTas = 316,
+    ciStandardAltitude = 322,
+    ciAltitude = 320,
+    ciQnh = 319,
+    ciVario = 314,
+    ciGpsTrack = 1040,
+    ciOat = 335,
+    ciCurrent = 930,
+    ciVoltage = 920,
+    ciEngineRpm = 500,
+    ciRotorRpm = 700,
+    ciManifoldPressure = 528,
+    ciOilTemperature = 536,
+    ciCoolantTemperature = 548,
+    ciAirboxTemperature = 1521,
+    ciFlightTime = 1522,
+    ciEngineRunTime = 1564,
+    ciGearOilTemperature = 720,
+    ciCarburetorTemperature = 1516,
+    ciOilPressure = 532,
+    ciFuelPressure = 684,
+    ciFuelFlow = 524,
+    ciFuelLevel1 = 668,
+    ciFuelLevel2 = 669,
+    ciEngineCompartmentTemperature = 654,
+    ciEngineAmbientPressure = 564,
+    ciEngineTotalTime = 1510,
+    ciPowerTotalTime = 1527,
+    ciFlightTotalTime = 1523,
+    ciPitchTrimPosition = 405,
+    ciRollTrimPosition = 402,
+    ciFlapsPosition = 430,
+    ciMinG = 1560,
+    ciMaxG = 1561,
+    ciThrottlePosition = 414,
+    ciPower = 552,
+    ciEgt = 1501,
+    ciCht = 1500,
+    ciCoLevel = 1519,
+};
+
 // One row of the descriptor table: values are held in the fixed unit and shown
 // in the unit chosen for the group (group 18: no choice, the fixed unit).
 struct FunctionDescriptor

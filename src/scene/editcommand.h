@@ -30,7 +30,6 @@ public:
     // An id for one user action, never -1 and never the same as an earlier one.
     static int NewId();
 
-    int EntryCount() const { return m_entries.size(); }
 
 private:
     struct Entry

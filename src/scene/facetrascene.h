@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QSize>
 
+#include "scene/facetragraphicsitem.h"
 #include "scene/propertytype.h"
 
 class QGraphicsLineItem;
@@ -47,10 +48,12 @@ public:
     ~FacetraScene() override;
 
     QRect GetPageRect() const { return m_pageRect; }
-    QUndoStack* GetUndoStack() const { return m_pUndoStack; }
 
     void SetModified();
     void SetClean();
+    // Tells the views and listeners the scene's current state again: whether it has elements,
+    // and the scene area around the page for the first view.
+    void Refresh() { OnChanged(); }
     bool IsModified() const;
     // While set, items leave out the editing aids (warning marks): the scene is drawn as the
     // instrument shows it.

@@ -22,7 +22,6 @@ public:
     void undo() override;
     void redo() override;
 
-    FacetraGroupItem* GetGroup() const { return m_pGroup; }
 
 private:
     QList<FacetraGraphicsItem*> m_items;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "scene/resourceicon.h"
+
 namespace gui
 {
 
@@ -24,6 +26,21 @@ WidgetItemsList::WidgetItemsList(QWidget* pParent) : QListWidget(pParent)
     setIconSize(QSize(PaletteIconSize, PaletteIconSize));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
+}
+
+void WidgetItemsList::Fill(const Palette& rPalette)
+{
+    clear();
+    for (const PaletteEntry& rEntry : rPalette)
+    {
+        auto* pItem = new QListWidgetItem(ResourceIcon::Load(rEntry.qsIcon), rEntry.qsLabel);
+        pItem->setData(TypeRole, rEntry.iKind);
+        pItem->setData(IconRole, rEntry.qsIcon);
+        pItem->setData(Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignVCenter));
+        // The narrow palette shortens the longer names; the tip shows them whole.
+        pItem->setToolTip(pItem->text());
+        addItem(pItem);
+    }
 }
 
 void WidgetItemsList::FitEntriesToWidth()

@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+#include "scene/paletteentry.h"
+
 class QDrag;
 class QMimeData;
 
@@ -24,6 +26,9 @@ public:
     static const QPoint DragHotSpot;
 
     explicit WidgetItemsList(QWidget* pParent = nullptr);
+
+    // Shows the entries in order, in place of what the list showed.
+    void Fill(const Palette& rPalette);
 
     // Drag data of an entry: the element type identifier as decimal text.
     static QMimeData* CreateMimeData(const QListWidgetItem& rItem);

@@ -10,19 +10,18 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QNativeGestureEvent>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "model/abstractmodel.h"
-#include "model/modeltovi.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetragroupitem.h"
 #include "scene/facetrascene.h"
+#include "scene/itemfactory.h"
 #include "scene/movecommand.h"
 #include "scene/movetocommand.h"
+#include "scene/page.h"
 #include "scene/scalegraphicsitem.h"
 #include "scene/screenpicture.h"
 #include "scene/widgetitemslist.h"
@@ -38,14 +37,6 @@ namespace
 
 constexpr int MarginAroundScreen = 200;
 
-// ":Mask/" followed by type and model name without blanks and points, e.g. ":Mask/VexaI".
-QString MaskResource(const vexa::Instrument& rInstrument)
-{
-    QString qsName = vexa::TypeName(rInstrument.Type()) + vexa::ModelName(rInstrument);
-    qsName.remove(QRegularExpression("[\\s\\.]"));
-    return ":Mask/" + qsName;
-}
-
 QPoint HalfSize(const QSize& rSize)
 {
     return QPoint(rSize.width() / 2, rSize.height() / 2);
@@ -53,38 +44,36 @@ QPoint HalfSize(const QSize& rSize)
 
 } // namespace
 
-WidgetPage::WidgetPage(vexa::AbstractModel* pModel, QWidget* pParent)
-    : QWidget(pParent), m_pModel(pModel), m_pUndoStack(std::make_unique<QUndoStack>())
+WidgetPage::WidgetPage(Page* pPage, const ItemFactory* pFactory, QWidget* pParent)
+    : QWidget(pParent), m_pPage(pPage), m_pFactory(pFactory), m_pScene(pPage->Scene()),
+      m_pUndoStack(pPage->UndoStack())
 {
-    const QSize screen = m_pModel->ScreenSize();
+    const QSize screen = m_pPage->ScreenSize();
     auto* pLayout = new QVBoxLayout(this);
     setMinimumSize(screen + QSize(MarginAroundScreen, MarginAroundScreen));
     setAcceptDrops(true);
 
-    m_pScene = std::make_unique<FacetraScene>(screen, m_pUndoStack.get());
-    m_pView = new QGraphicsView(m_pScene.get(), this);
-    m_pTools =
-        new WidgetTools(m_pScene.get(), this, vexa::ToviStandardScale(m_pModel->GetInstrument()));
+    m_pView = new QGraphicsView(m_pScene, this);
+    m_pTools = new WidgetTools(m_pScene, this, m_pPage->HasStandardScale());
     pLayout->addWidget(m_pView, 1);
     pLayout->addLayout(m_pTools);
-    m_pModel->AddPage(this);
 
     SetUpView();
-    connect(m_pScene.get(), &QGraphicsScene::selectionChanged, this,
-            &WidgetPage::OnSelectionChanged);
-    connect(m_pScene.get(), &QGraphicsScene::changed, this, &WidgetPage::OnSceneChanged);
+    connect(m_pScene, &QGraphicsScene::selectionChanged, this, &WidgetPage::OnSelectionChanged);
+    connect(m_pScene, &QGraphicsScene::changed, this, &WidgetPage::OnSceneChanged);
     connect(m_pTools, &WidgetTools::PositionChanged, this, &WidgetPage::OnPositionChanged);
-    SetUpBackground();
+    // The page's round scale is edited only when the tools below it say so.
+    if (m_pScene->GetScaleItem() != nullptr)
+        m_pScene->SetScaleEnabled(m_pTools->ScaleEditing());
     SetUpActions();
 }
 
 WidgetPage::~WidgetPage()
 {
-    // The model may already be gone here (the main window drops it first), so
-    // whoever removes the page takes it off the model's list beforehand.
-    // Nothing may reach the page while its parts go, and the view must not
-    // paint a scene that is going away.
-    m_pScene->disconnect(this);
+    // The page lives on without its view. Nothing may reach the view while its parts go, and
+    // the view must not paint a scene that may be going away.
+    if (m_pScene)
+        m_pScene->disconnect(this);
     m_pTools->disconnect(this);
     m_pView->setScene(nullptr);
 }
@@ -105,26 +94,6 @@ void WidgetPage::SetUpView()
     // edges, so the view need not save the painter around each item nor widen its updates.
     m_pView->setOptimizationFlags(QGraphicsView::DontSavePainterState |
                                   QGraphicsView::DontAdjustForAntialiasing);
-}
-
-void WidgetPage::SetUpBackground()
-{
-    const vexa::Instrument& rInstrument = m_pModel->GetInstrument();
-    if (rInstrument.Type() == vexa::itTovi)
-    {
-        // A Tovi page shows its scale item instead of a mask.
-        if (const auto* pTovi = dynamic_cast<const vexa::ModelTovi*>(m_pModel))
-        {
-            m_pScene->SetScaleItem(pTovi->CreateScaleItem());
-            m_pScene->SetScaleEnabled(m_pTools->ScaleEditing());
-        }
-        return;
-    }
-    QPixmap mask;
-    if (mask.load(MaskResource(rInstrument), "PNG"))
-    {
-        m_pScene->AddMask(mask, vexa::FaceOffset(rInstrument));
-    }
 }
 
 void WidgetPage::SetUpActions()
@@ -153,9 +122,9 @@ void WidgetPage::SetUpActions()
             &WidgetPage::OnUngroup);
     connect(make("Duplicate", QKeySequence("Ctrl+D")), &QAction::triggered, this,
             &WidgetPage::DuplicateSelectedItems);
-    connect(make("Copy", QKeySequence::Copy), &QAction::triggered, m_pScene.get(),
+    connect(make("Copy", QKeySequence::Copy), &QAction::triggered, m_pScene.data(),
             &FacetraScene::OnCopyProperties);
-    connect(make("Paste", QKeySequence::Paste), &QAction::triggered, m_pScene.get(),
+    connect(make("Paste", QKeySequence::Paste), &QAction::triggered, m_pScene.data(),
             &FacetraScene::OnPasteProperties);
 }
 
@@ -363,7 +332,7 @@ void WidgetPage::DeleteSelection()
     }
     if (bAnyDeletable)
     {
-        m_pUndoStack->push(new DeleteCommand(items, m_pScene.get()));
+        m_pUndoStack->push(new DeleteCommand(items, m_pScene.data()));
     }
 }
 
@@ -380,7 +349,7 @@ void WidgetPage::MoveSelection(const QPoint& rqpDelta)
     }
     if (!items.isEmpty())
     {
-        m_pUndoStack->push(new MoveCommand(items, rqpDelta, m_pScene.get(), false));
+        m_pUndoStack->push(new MoveCommand(items, rqpDelta, m_pScene.data(), false));
     }
 }
 
@@ -389,7 +358,7 @@ void WidgetPage::MoveSelection(const QPoint& rqpDelta)
 void WidgetPage::OnSelectionChanged()
 {
     const QList<QGraphicsItem*> selected = SelectedItems();
-    emit ItemSelected(selected, m_pUndoStack.get());
+    emit ItemSelected(selected, m_pUndoStack);
     emit NumberOfItemsSelected(selected.size());
 }
 
@@ -419,7 +388,7 @@ void WidgetPage::OnPositionChanged(QPoint qp)
     // step nor mark the project unsaved.
     if (pItem != nullptr && selected.first()->scenePos().toPoint() != qp)
     {
-        m_pUndoStack->push(new MoveToCommand({pItem}, {qp}, m_pScene.get()));
+        m_pUndoStack->push(new MoveToCommand({pItem}, {qp}, m_pScene.data()));
     }
 }
 
@@ -431,7 +400,7 @@ void WidgetPage::AddItem(FacetraGraphicsItem* pItem)
     {
         return;
     }
-    m_pUndoStack->push(new AddCommand({pItem}, m_pScene.get()));
+    m_pUndoStack->push(new AddCommand({pItem}, m_pScene.data()));
     m_pScene->clearSelection();
     pItem->GraphicsItem()->setSelected(true);
 }
@@ -448,7 +417,7 @@ FacetraGraphicsItem* WidgetPage::CopyOf(FacetraGraphicsItem& rSource) const
     auto* pGroup = dynamic_cast<FacetraGroupItem*>(&rSource);
     if (pGroup == nullptr)
     {
-        FacetraGraphicsItem* pCopy = m_pModel->CreateItem(rSource.GetKind());
+        FacetraGraphicsItem* pCopy = m_pFactory->CreateItem(rSource.GetKind());
         if (pCopy != nullptr)
         {
             pCopy->CopyPropertiesFrom(rSource);
@@ -500,7 +469,7 @@ void WidgetPage::DuplicateSelectedItems()
     {
         return;
     }
-    m_pUndoStack->push(new AddCommand(copies, m_pScene.get()));
+    m_pUndoStack->push(new AddCommand(copies, m_pScene.data()));
     m_pScene->clearSelection();
     for (int i = 0; i < copies.size(); ++i)
     {
@@ -552,7 +521,7 @@ void WidgetPage::dropEvent(QDropEvent* pEvent)
     {
         return;
     }
-    FacetraGraphicsItem* pItem = m_pModel->CreateItem(iType);
+    FacetraGraphicsItem* pItem = m_pFactory->CreateItem(iType);
     if (pItem == nullptr)
     {
         return;
@@ -572,14 +541,14 @@ QPixmap WidgetPage::ScreenShotImage()
     emit Zoomed();
     // The screen as the instrument shows it, the same picture the command-line render makes:
     // no grid, selection, handles or warning marks. A round instrument shows its scale face.
-    QRect area(QPoint(0, 0), m_pModel->ScreenSize());
+    QRect area(QPoint(0, 0), m_pPage->ScreenSize());
     const ScaleGraphicsItem* pScale = m_pScene->GetScaleItem();
     if (pScale != nullptr)
     {
         area = QRect(pScale->GraphicsItem()->pos().toPoint(), pScale->pixmap().size());
     }
     const QPixmap image = QPixmap::fromImage(
-        ScreenPicture::Render(*m_pScene, m_pModel->ScreenSize(), 1, pScale != nullptr, area));
+        ScreenPicture::Render(*m_pScene, m_pPage->ScreenSize(), 1, pScale != nullptr, area));
     QApplication::clipboard()->setPixmap(image);
     return image;
 }

@@ -4,29 +4,25 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QUndoStack>
 #include <QWidget>
 
-#include <memory>
+#include "scene/facetrascene.h"
 
 class QGraphicsView;
-
-namespace gui::vexa
-{
-class AbstractModel;
-}
 
 namespace gui
 {
 
 class FacetraGraphicsItem;
-class FacetraScene;
+class ItemFactory;
+class Page;
 class WidgetTools;
 
-// One instrument screen: the editing scene in a view with the instrument's
-// face mask (or, for Tovi, the scale item), the tools below it and the page's
-// undo stack. The page zooms, takes keyboard edits and palette drops, and
-// turns its context actions into undo commands.
+// The view of one page: its scene in a view, the tools below it, zoom, keyboard edits and
+// palette drops, and the page's context actions as undo commands. The page (scene, face and
+// undo stack) belongs to the project and outlives the view.
 class WidgetPage : public QWidget
 {
     Q_OBJECT
@@ -37,13 +33,16 @@ public:
     // Offset of a duplicate from its source.
     static const QPoint DuplicateOffset;
 
-    explicit WidgetPage(vexa::AbstractModel* pModel, QWidget* pParent = nullptr);
+    // A view of the page (not owned, must outlive the view) whose new items come from the
+    // factory (not owned either).
+    WidgetPage(Page* pPage, const ItemFactory* pFactory, QWidget* pParent = nullptr);
     ~WidgetPage() override;
 
-    FacetraScene* Scene() const { return m_pScene.get(); }
+    gui::Page* GetPage() const { return m_pPage; }
+    FacetraScene* Scene() const { return m_pScene; }
     QGraphicsView* View() const { return m_pView; }
     WidgetTools* Tools() const { return m_pTools; }
-    QUndoStack* UndoStack() const { return m_pUndoStack.get(); }
+    QUndoStack* UndoStack() const { return m_pUndoStack; }
 
     // Zoom levels -1 .. 2 are scale factors 0.5, 1, 2 and 4.
     int ZoomLevel() const { return m_iZoomLevel; }
@@ -83,7 +82,6 @@ protected:
 
 private:
     void SetUpView();
-    void SetUpBackground();
     void SetUpActions();
     // Zooms one step by the sign of iDelta, keeping the scene point under the
     // viewport point rqpViewport where it is.
@@ -95,13 +93,14 @@ private:
     FacetraGraphicsItem* CopyOf(FacetraGraphicsItem& rSource) const;
     QList<QGraphicsItem*> SelectedItems() const;
 
-    vexa::AbstractModel* m_pModel;
+    gui::Page* m_pPage;
+    const ItemFactory* m_pFactory;
+    QPointer<FacetraScene> m_pScene;
+    QUndoStack* m_pUndoStack;
     QGraphicsView* m_pView = nullptr;
-    std::unique_ptr<FacetraScene> m_pScene;
     WidgetTools* m_pTools = nullptr;
     int m_iZoomLevel = 0;
     float m_fGestureZoom = 0.0f;
-    std::unique_ptr<QUndoStack> m_pUndoStack;
 };
 
 } // namespace gui

@@ -1,5 +1,6 @@
 #include "vexa/arc.h"
 #include "parameter/elementfunctions.h"
+#include "parameter/paramfunction.h"
 #include "vexa/gaugepainter.h"
 
 namespace gui::vexa
@@ -9,7 +10,7 @@ Arc::Arc(const ElementVocabulary* pVocabulary, const parameter::GlobalUnits* pUn
          QGraphicsItem* pParent)
     : Box(pVocabulary, pUnits, pParent)
 {
-    SetProperty(ptFunction, FunctionCaption(315));
+    SetProperty(ptFunction, FunctionCaption(parameter::ciIas));
     SetProperty(ptLowEnd, QStringLiteral("Red-Yellow-Green"));
     SetProperty(ptHighEnd, QStringLiteral("Green-Yellow-Red"));
     InitFlags();
@@ -32,7 +33,8 @@ QStringList Arc::GetWarnings() const
 
 void Arc::Redraw()
 {
-    const float fPosition = BandPosition(FloatProperty(ptTestValue), 0.082f, 0.182f);
+    const float fPosition =
+        BandPosition(FloatProperty(ptTestValue), ArcRedFraction, ArcYellowFraction);
     setPixmap(GaugePainter::ArcPicture(LabelBytes(), ValueText(), LowEndId(), HighEndId(),
                                        fPosition, GetStateColor()));
 }

@@ -2,8 +2,8 @@
 
 #include <QPixmap>
 
-#include "model/elementvocabulary.h"
 #include "scene/propertytable.h"
+#include "vexa/elementvocabulary.h"
 #include "vexa/elementxml.h"
 
 namespace gui::vexa
@@ -194,11 +194,6 @@ float Base::GetStep() const
         qsFunction == parameter::FuelPressureInjectionLabel())
         return 0.01f;
     return FacetraGraphicsItem::GetStep();
-}
-
-void Base::InitFlags()
-{
-    FacetraGraphicsItem::InitFlags();
 }
 
 float Base::BandPosition(float v, float t, float m) const

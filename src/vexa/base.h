@@ -72,10 +72,17 @@ public:
     float GetStep() const override;
     int GetFunction() const override;
     int GetFunctionIndex() const override;
-    void InitFlags() override;
 
-    // Place of the value v along a bar (t 0.1, m 0.25) or the arc (t 0.082,
-    // m 0.182) as a fraction 0..1, from the four limits and the band layout.
+    // Where the bands of a bar and of the arc end, as fractions of their length: the red end
+    // band, then the yellow one.
+    static constexpr float BarRedFraction = 0.1f;
+    static constexpr float BarYellowFraction = 0.25f;
+    static constexpr float ArcRedFraction = 0.082f;
+    static constexpr float ArcYellowFraction = 0.182f;
+
+    // Place of the value v along a bar (BarRedFraction, BarYellowFraction) or the arc
+    // (ArcRedFraction, ArcYellowFraction) as a fraction 0..1, from the four limits and the
+    // band layout.
     float BandPosition(float fValue, float fRed, float fYellow) const;
 
     const ElementVocabulary* GetVocabulary() const { return m_pVocabulary; }

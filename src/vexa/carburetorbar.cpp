@@ -1,8 +1,9 @@
 #include "vexa/carburetorbar.h"
 #include "vexa/gaugepainter.h"
 
-#include "model/elementvocabulary.h"
 #include "parameter/elementfunctions.h"
+#include "parameter/paramfunction.h"
+#include "vexa/elementvocabulary.h"
 
 namespace gui::vexa
 {
@@ -14,7 +15,7 @@ CarburetorBar::CarburetorBar(const ElementVocabulary* pVocabulary,
     SetProperty(ptAlarmLow, QVariant());
     SetProperty(ptAlarmHigh, QVariant());
     SetProperty(ptHighEnd, QVariant());
-    SetProperty(ptFunction, FunctionCaption(1516));
+    SetProperty(ptFunction, FunctionCaption(parameter::ciCarburetorTemperature));
     SetProperty(ptYellowLow, 25.0f);
     SetProperty(ptGreenLow, 0.0f);
     SetProperty(ptGreenHigh, 100.0f);

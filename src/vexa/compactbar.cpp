@@ -1,5 +1,6 @@
 #include "vexa/compactbar.h"
 #include "parameter/elementfunctions.h"
+#include "parameter/paramfunction.h"
 #include "vexa/gaugepainter.h"
 
 namespace gui::vexa
@@ -9,7 +10,7 @@ CompactBar::CompactBar(const ElementVocabulary* pVocabulary, const parameter::Gl
                        QGraphicsItem* pParent)
     : HorizontalBarCompound(pVocabulary, pUnits, pParent)
 {
-    SetProperty(ptFunction, FunctionCaption(1501));
+    SetProperty(ptFunction, FunctionCaption(parameter::ciEgt));
     SetProperty(ptCount, 4);
     InitFlags();
 }
@@ -31,7 +32,8 @@ QStringList CompactBar::GetWarnings() const
 
 void CompactBar::Redraw()
 {
-    const float fPosition = BandPosition(FloatProperty(ptTestValue), 0.1f, 0.25f);
+    const float fPosition =
+        BandPosition(FloatProperty(ptTestValue), BarRedFraction, BarYellowFraction);
     setPixmap(GaugePainter::CompactBarPicture(GetProperty(ptCount).toInt(), LabelBytes(),
                                               ValueText(), GaugePainter::Percent(fPosition),
                                               LowEndId(), HighEndId(), GetStateColor()));

@@ -10,10 +10,10 @@
 #include <cmath>
 
 #include "file/xmlwriter.h"
-#include "model/elementvocabulary.h"
 #include "parameter/paramfunction.h"
 #include "parameter/units.h"
 #include "vexa/base.h"
+#include "vexa/elementvocabulary.h"
 
 namespace gui::vexa
 {
@@ -183,6 +183,67 @@ void WriteFunction(const Base& rElement, XmlWriter& rWriter)
     rWriter.TextElement(QStringLiteral("unit"), parameter::UnitName(iUnit));
 }
 
+// How a property is written to its tag and read back from it.
+enum Written
+{
+    wrText,         // as entered; read back as text
+    wrNumberOrText, // as entered; read back as the text stored, from which the element reads its
+                    // number
+    wrInteger,      // as entered; read back as an integer where it is one
+    wrChoice,       // the key of its label in a vocabulary table
+    wrFunction,     // the function's key with its type, decimals and unit
+    wrLimit,        // a number in the function's fixed unit
+    wrCapacity      // a limit stored under its own tag and as the green maximum
+};
+
+using TableOf = const VocabularyTable& (ElementVocabulary::*)() const;
+
+struct PropertyTag
+{
+    PropertyType eKey;
+    const char* pTag;
+    Written eHow;
+    TableOf pTable;
+};
+
+// Every stored property with its tag. Reading goes in this order: the function before the
+// limits, which are converted into the unit it is shown in.
+const PropertyTag PropertyTags[] = {
+    {ptLabel, "text", wrText, nullptr},
+    {ptLabelSize, "font", wrChoice, &ElementVocabulary::Fonts},
+    {ptAlignment, "alignment", wrChoice, &ElementVocabulary::Alignments},
+    {ptFunction, "can-id", wrFunction, nullptr},
+    {ptLowEnd, "end-low", wrChoice, &ElementVocabulary::LowEnds},
+    {ptHighEnd, "end-high", wrChoice, &ElementVocabulary::HighEnds},
+    {ptAlarmLow, "alarm-low", wrChoice, &ElementVocabulary::AlarmStyles},
+    {ptAlarmHigh, "alarm-high", wrChoice, &ElementVocabulary::AlarmStyles},
+    {ptEngineType, "engine-type", wrChoice, &ElementVocabulary::EngineTypes},
+    {ptTestValue, "test-value", wrNumberOrText, nullptr},
+    {ptCount, "count", wrInteger, nullptr},
+    {ptYellowLow, "yellow-min", wrLimit, nullptr},
+    {ptYellowHigh, "yellow-max", wrLimit, nullptr},
+    {ptGreenLow, "green-min", wrLimit, nullptr},
+    {ptGreenHigh, "green-max", wrLimit, nullptr},
+    {ptCapacity, "max", wrCapacity, nullptr},
+};
+
+const char* const TagGreenHigh = "green-max";
+
+const PropertyTag* TagOf(PropertyType eKey)
+{
+    for (const PropertyTag& rRow : PropertyTags)
+    {
+        if (rRow.eKey == eKey)
+            return &rRow;
+    }
+    return nullptr;
+}
+
+bool IsLimit(const PropertyTag& rRow)
+{
+    return rRow.eHow == wrLimit || rRow.eHow == wrCapacity;
+}
+
 } // namespace
 
 void ElementXml::Write(const Base& rElement, XmlWriter& rWriter)
@@ -201,73 +262,36 @@ void ElementXml::Write(const Base& rElement, XmlWriter& rWriter)
     const parameter::Function eFunction = FunctionOf(rElement);
     const qint32 iShown = ShownUnit(rElement, eFunction);
     const qint32 iFixed = FixedUnit(eFunction);
-    auto number = [&](PropertyType eKey)
-    {
-        const float fValue = rElement.GetProperty(eKey).toFloat();
-        return Number(parameter::ConvertUnit(fValue, iShown, iFixed));
-    };
-    auto text = [&](PropertyType eKey) { return PropertyText(rElement.GetProperty(eKey)); };
 
     for (const PropertyType eKey : rElement.GetPropertyList())
     {
-        switch (eKey)
+        const PropertyTag* pRow = TagOf(eKey);
+        if (pRow == nullptr)
+            continue;
+        const QString qsTag = QLatin1String(pRow->pTag);
+        const QVariant value = rElement.GetProperty(eKey);
+        auto number = [&]
+        { return Number(parameter::ConvertUnit(value.toFloat(), iShown, iFixed)); };
+        switch (pRow->eHow)
         {
-        case ptTestValue:
-            rWriter.TextElement(QStringLiteral("test-value"), text(eKey));
+        case wrText:
+        case wrNumberOrText:
+        case wrInteger:
+            rWriter.TextElement(qsTag, PropertyText(value));
             break;
-        case ptLabel:
-            rWriter.TextElement(QStringLiteral("text"), text(eKey));
+        case wrChoice:
+            rWriter.TextElement(qsTag,
+                                (rVocabulary.*(pRow->pTable))().KeyOfLabel(PropertyText(value)));
             break;
-        case ptLabelSize:
-            rWriter.TextElement(QStringLiteral("font"), rVocabulary.Fonts().KeyOfLabel(text(eKey)));
-            break;
-        case ptAlignment:
-            rWriter.TextElement(QStringLiteral("alignment"),
-                                rVocabulary.Alignments().KeyOfLabel(text(eKey)));
-            break;
-        case ptFunction:
+        case wrFunction:
             WriteFunction(rElement, rWriter);
             break;
-        case ptEngineType:
-            rWriter.TextElement(QStringLiteral("engine-type"),
-                                rVocabulary.EngineTypes().KeyOfLabel(text(eKey)));
+        case wrCapacity:
+            rWriter.TextElement(QLatin1String(TagGreenHigh), number());
+            rWriter.TextElement(qsTag, number());
             break;
-        case ptCount:
-            rWriter.TextElement(QStringLiteral("count"), text(eKey));
-            break;
-        case ptLowEnd:
-            rWriter.TextElement(QStringLiteral("end-low"),
-                                rVocabulary.LowEnds().KeyOfLabel(text(eKey)));
-            break;
-        case ptYellowLow:
-            rWriter.TextElement(QStringLiteral("yellow-min"), number(eKey));
-            break;
-        case ptGreenLow:
-            rWriter.TextElement(QStringLiteral("green-min"), number(eKey));
-            break;
-        case ptHighEnd:
-            rWriter.TextElement(QStringLiteral("end-high"),
-                                rVocabulary.HighEnds().KeyOfLabel(text(eKey)));
-            break;
-        case ptGreenHigh:
-            rWriter.TextElement(QStringLiteral("green-max"), number(eKey));
-            break;
-        case ptYellowHigh:
-            rWriter.TextElement(QStringLiteral("yellow-max"), number(eKey));
-            break;
-        case ptCapacity:
-            rWriter.TextElement(QStringLiteral("green-max"), number(eKey));
-            rWriter.TextElement(QStringLiteral("max"), number(eKey));
-            break;
-        case ptAlarmLow:
-            rWriter.TextElement(QStringLiteral("alarm-low"),
-                                rVocabulary.AlarmStyles().KeyOfLabel(text(eKey)));
-            break;
-        case ptAlarmHigh:
-            rWriter.TextElement(QStringLiteral("alarm-high"),
-                                rVocabulary.AlarmStyles().KeyOfLabel(text(eKey)));
-            break;
-        default:
+        case wrLimit:
+            rWriter.TextElement(qsTag, number());
             break;
         }
     }
@@ -364,51 +388,50 @@ void ElementXml::Read(Base& rElement, const QDomElement& rXml)
     const ElementVocabulary& rVocabulary = *rElement.GetVocabulary();
     const ChildTexts childText(rXml);
     PropertyValues values;
-    auto choice = [&](const char* pTag, PropertyType eKey, const VocabularyTable& rTable)
+    for (const PropertyTag& rRow : PropertyTags)
     {
-        const QString qsKey = childText(pTag);
-        if (!qsKey.isEmpty())
-            values.append({eKey, rTable.LabelOfKey(qsKey)});
-    };
-    auto plain = [&](const char* pTag, PropertyType eKey, QVariant (*pConvert)(const QString&))
-    {
-        const QString qsText = childText(pTag);
-        if (!qsText.isEmpty())
-            values.append({eKey, pConvert(qsText)});
-    };
-
-    const QString qsText = childText("text");
-    if (!qsText.isEmpty())
-        values.append({ptLabel, qsText});
-    choice("font", ptLabelSize, rVocabulary.Fonts());
-    choice("alignment", ptAlignment, rVocabulary.Alignments());
-
-    const QString qsCanId = childText("can-id");
-    if (!qsCanId.isEmpty())
-    {
-        const QString qsLabel = FunctionLabelOf(childText, qsCanId);
-        if (!qsLabel.isNull())
-            values.append({ptFunction, qsLabel});
+        const QString qsText = childText(rRow.pTag);
+        if (qsText.isEmpty())
+            continue;
+        switch (rRow.eHow)
+        {
+        case wrText:
+            values.append({rRow.eKey, qsText});
+            break;
+        case wrNumberOrText:
+            values.append({rRow.eKey, AsStored(qsText)});
+            break;
+        case wrInteger:
+            values.append({rRow.eKey, IntegerOrText(qsText)});
+            break;
+        case wrChoice:
+            values.append({rRow.eKey, (rVocabulary.*(rRow.pTable))().LabelOfKey(qsText)});
+            break;
+        case wrFunction:
+            if (const QString qsLabel = FunctionLabelOf(childText, qsText); !qsLabel.isNull())
+                values.append({rRow.eKey, qsLabel});
+            break;
+        case wrLimit:
+        case wrCapacity:
+            break;
+        }
     }
-    choice("end-low", ptLowEnd, rVocabulary.LowEnds());
-    choice("end-high", ptHighEnd, rVocabulary.HighEnds());
-    choice("alarm-low", ptAlarmLow, rVocabulary.AlarmStyles());
-    choice("alarm-high", ptAlarmHigh, rVocabulary.AlarmStyles());
-    choice("engine-type", ptEngineType, rVocabulary.EngineTypes());
-    plain("test-value", ptTestValue, &AsStored);
-    plain("count", ptCount, &IntegerOrText);
 
     // Store the function first, so the limits are converted into the unit it is shown in.
     rElement.SetProperties(values);
     const parameter::Function eFunction = FunctionOf(rElement);
     const qint32 iShown = ShownUnit(rElement, eFunction);
     const qint32 iFixed = FixedUnit(eFunction);
+    // A fuel bar stores its capacity under both names; only "max" is read back.
+    const bool bCapacityOnly = rXml.tagName() == QLatin1String("bar-fuel");
     PropertyValues limits;
-    auto limit = [&](const char* pTag, PropertyType eKey)
+    for (const PropertyTag& rRow : PropertyTags)
     {
-        const QString qsNumber = childText(pTag);
-        if (qsNumber.isEmpty())
-            return;
+        const QString qsNumber = childText(rRow.pTag);
+        if (!IsLimit(rRow) || qsNumber.isEmpty())
+            continue;
+        if (bCapacityOnly && rRow.eKey == ptGreenHigh)
+            continue;
         bool bOk = false;
         const float fStored = qsNumber.toFloat(&bOk);
         // "nan", "inf" and numbers beyond single precision would reach the instrument as such;
@@ -417,18 +440,11 @@ void ElementXml::Read(Base& rElement, const QDomElement& rXml)
         {
             qWarning("%s", qPrintable(QStringLiteral("Limit '%1' of '%2' is not a usable number; "
                                                      "the default is kept.")
-                                          .arg(QLatin1String(pTag), rXml.tagName())));
-            return;
+                                          .arg(QLatin1String(rRow.pTag), rXml.tagName())));
+            continue;
         }
-        limits.append({eKey, ShownLimit(fStored, iFixed, iShown)});
-    };
-    limit("yellow-min", ptYellowLow);
-    limit("yellow-max", ptYellowHigh);
-    limit("green-min", ptGreenLow);
-    // A fuel bar stores its capacity under both names; only "max" is read back.
-    if (rXml.tagName() != QLatin1String("bar-fuel"))
-        limit("green-max", ptGreenHigh);
-    limit("max", ptCapacity);
+        limits.append({rRow.eKey, ShownLimit(fStored, iFixed, iShown)});
+    }
     rElement.SetProperties(limits);
 
     // The picture is painted when first shown: many elements of a large project never are.

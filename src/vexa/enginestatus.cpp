@@ -1,7 +1,7 @@
 #include "vexa/enginestatus.h"
 #include "vexa/gaugepainter.h"
 
-#include "model/elementvocabulary.h"
+#include "vexa/elementvocabulary.h"
 
 namespace gui::vexa
 {

@@ -1,5 +1,6 @@
 #include "vexa/fuelbar.h"
 #include "parameter/elementfunctions.h"
+#include "parameter/paramfunction.h"
 #include "vexa/gaugepainter.h"
 
 namespace gui::vexa
@@ -13,7 +14,7 @@ FuelBar::FuelBar(const ElementVocabulary* pVocabulary, const parameter::GlobalUn
     SetProperty(ptGreenHigh, QVariant());
     SetProperty(ptYellowHigh, QVariant());
     SetProperty(ptLabel, QVariant());
-    SetProperty(ptFunction, FunctionCaption(668));
+    SetProperty(ptFunction, FunctionCaption(parameter::ciFuelLevel1));
     SetProperty(ptCapacity, 90.0f);
     InitFlags();
 }

@@ -3,6 +3,7 @@
 #include "engine/elementfont.h"
 #include "engine/elementpainter.h"
 #include "engine/elementpicture.h"
+#include "parameter/paramfunction.h"
 #include "vexa/elementpictures.h"
 
 #include <QPainter>
@@ -226,7 +227,8 @@ void GaugePainter::DrawTube(QPainter& painter, int x, int y, int w, int h, int p
 
 float GaugePainter::SliderFraction(float value, int canId, bool horizontal)
 {
-    const bool trim = canId == 405 || canId == 402;
+    const bool trim =
+        canId == parameter::ciPitchTrimPosition || canId == parameter::ciRollTrimPosition;
     if (horizontal)
     {
         return trim ? value * 0.5f + 0.5f : value;

@@ -76,7 +76,7 @@ public:
     static int FuelPercent(float level, float capacity);
 
     // Fraction of the slider track from the top (vertical) or the left (horizontal) for a
-    // test value; trims (pitch 405, roll 402) run from -1 to 1, other positions from 0 to 1.
+    // test value; trims (pitch and roll) run from -1 to 1, other positions from 0 to 1.
     static float SliderFraction(float value, int canId, bool horizontal);
     // Knob offset along the track: -4 to 104.
     static int SliderKnob(float fraction);

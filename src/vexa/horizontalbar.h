@@ -1,12 +1,12 @@
 #pragma once
 
-#include "vexa/base.h"
+#include "vexa/bandbar.h"
 
 namespace gui::vexa
 {
 
 // A single horizontal band bar with a marker; its width is resizable.
-class HorizontalBar : public Base
+class HorizontalBar : public BandBar
 {
 public:
     HorizontalBar(const ElementVocabulary* pVocabulary, const parameter::GlobalUnits* pUnits,
@@ -14,11 +14,10 @@ public:
 
     int GetKind() const override { return ekHorizontalBar; }
     QString GetTypeKey() const override { return QStringLiteral("horizontal-bar"); }
-    QStringList GetChoices(PropertyType eKey) const override;
-    void InitFlags() override;
-    QStringList GetWarnings() const override;
-    void Redraw() override;
-    QSize PreparePicture() override;
+
+protected:
+    QPixmap Picture(int iLength, int iPercent) const override;
+    QSize PictureSize(int iLength) const override;
 };
 
 } // namespace gui::vexa

@@ -1,5 +1,6 @@
 #include "vexa/horizontalbarcompound.h"
 #include "parameter/elementfunctions.h"
+#include "parameter/paramfunction.h"
 #include "vexa/gaugepainter.h"
 
 namespace gui::vexa
@@ -10,7 +11,7 @@ HorizontalBarCompound::HorizontalBarCompound(const ElementVocabulary* pVocabular
                                              QGraphicsItem* pParent)
     : Box(pVocabulary, pUnits, pParent)
 {
-    SetProperty(ptFunction, FunctionCaption(315));
+    SetProperty(ptFunction, FunctionCaption(parameter::ciIas));
     SetProperty(ptLowEnd, QStringLiteral("Red-Yellow-Green"));
     SetProperty(ptHighEnd, QStringLiteral("Green-Yellow-Red"));
     InitFlags();
@@ -44,7 +45,7 @@ void HorizontalBarCompound::Redraw()
     {
         valueColor = QColor(Qt::yellow);
     }
-    const float fPosition = BandPosition(fValue, 0.1f, 0.25f);
+    const float fPosition = BandPosition(fValue, BarRedFraction, BarYellowFraction);
     setPixmap(GaugePainter::CompoundBarPicture(LabelBytes(), ValueText(),
                                                GaugePainter::Percent(fPosition), iLowEnd,
                                                HighEndId(), GetStateColor(), valueColor));

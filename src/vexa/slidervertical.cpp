@@ -2,6 +2,7 @@
 #include "vexa/gaugepainter.h"
 
 #include "parameter/elementfunctions.h"
+#include "parameter/paramfunction.h"
 #include "scene/facetrascene.h"
 
 namespace gui::vexa
@@ -12,7 +13,7 @@ SliderVertical::SliderVertical(const ElementVocabulary* pVocabulary,
     : Base(pVocabulary, pUnits, pParent)
 {
     SetProperty(ptTestValue, 0.3f);
-    SetProperty(ptFunction, FunctionCaption(405));
+    SetProperty(ptFunction, FunctionCaption(parameter::ciPitchTrimPosition));
     InitFlags();
 }
 

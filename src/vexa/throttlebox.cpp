@@ -1,5 +1,6 @@
 #include "vexa/throttlebox.h"
 #include "parameter/elementfunctions.h"
+#include "parameter/paramfunction.h"
 #include "vexa/gaugepainter.h"
 
 namespace gui::vexa
@@ -11,7 +12,7 @@ ThrottleBox::ThrottleBox(const ElementVocabulary* pVocabulary, const parameter::
 {
     RemoveLimitsAndAlarms();
     SetProperty(ptTestValue, 0.5f);
-    SetProperty(ptFunction, FunctionCaption(414));
+    SetProperty(ptFunction, FunctionCaption(parameter::ciThrottlePosition));
     SetProperty(ptLabel, QStringLiteral("Throttle"));
     SetProperty(ptEngineType, QStringLiteral("Rotax 915 iS"));
     InitFlags();

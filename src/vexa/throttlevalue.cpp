@@ -1,5 +1,6 @@
 #include "vexa/throttlevalue.h"
 #include "parameter/elementfunctions.h"
+#include "parameter/paramfunction.h"
 
 namespace gui::vexa
 {
@@ -10,7 +11,7 @@ ThrottleValue::ThrottleValue(const ElementVocabulary* pVocabulary,
 {
     RemoveLimitsAndAlarms();
     SetProperty(ptTestValue, 0.5f);
-    SetProperty(ptFunction, FunctionCaption(414));
+    SetProperty(ptFunction, FunctionCaption(parameter::ciThrottlePosition));
     SetProperty(ptEngineType, QStringLiteral("Rotax 915 iS"));
     InitFlags();
 }

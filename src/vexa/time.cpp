@@ -1,5 +1,6 @@
 #include "vexa/time.h"
 #include "parameter/elementfunctions.h"
+#include "parameter/paramfunction.h"
 
 namespace gui::vexa
 {
@@ -9,7 +10,7 @@ Time::Time(const ElementVocabulary* pVocabulary, const parameter::GlobalUnits* p
     : Value(pVocabulary, pUnits, pParent)
 {
     RemoveLimitsAndAlarms();
-    SetProperty(ptFunction, FunctionCaption(1510));
+    SetProperty(ptFunction, FunctionCaption(parameter::ciEngineTotalTime));
     InitFlags();
 }
 

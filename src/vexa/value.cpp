@@ -11,6 +11,7 @@
 #include "engine/elementpicture.h"
 #include "parameter/elementfunctions.h"
 #include "parameter/format.h"
+#include "parameter/paramfunction.h"
 
 namespace gui::vexa
 {
@@ -84,7 +85,7 @@ Value::Value(const ElementVocabulary* pVocabulary, const parameter::GlobalUnits*
     SetProperty(ptLabelSize, QStringLiteral("Normal"));
     SetProperty(ptAlignment, QStringLiteral("Left"));
     SetProperty(ptTestValue, 90.0f);
-    SetProperty(ptFunction, FunctionCaption(920));
+    SetProperty(ptFunction, FunctionCaption(parameter::ciVoltage));
     SetProperty(ptAlarmLow, QStringLiteral("None"));
     SetProperty(ptAlarmHigh, QStringLiteral("None"));
     SetProperty(ptYellowLow, 10.0f);

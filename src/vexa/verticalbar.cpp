@@ -1,66 +1,24 @@
 #include "vexa/verticalbar.h"
-#include "vexa/gaugepainter.h"
-#include "vexa/shapesize.h"
 
-#include "parameter/elementfunctions.h"
-#include <algorithm>
+#include "vexa/gaugepainter.h"
 
 namespace gui::vexa
 {
 
-namespace
-{
-
-// Shorter bars could not show their bands and marker apart.
-constexpr int MinimumBarLength = 50;
-
-} // namespace
-
 VerticalBar::VerticalBar(const ElementVocabulary* pVocabulary, const parameter::GlobalUnits* pUnits,
                          QGraphicsItem* pParent)
-    : Base(pVocabulary, pUnits, pParent)
+    : BandBar(pVocabulary, pUnits, ptHeight, pParent)
 {
-    SetProperty(ptTestValue, 30.0f);
-    SetProperty(ptFunction, FunctionCaption(315));
-    SetProperty(ptLowEnd, QStringLiteral("Red-Yellow-Green"));
-    SetProperty(ptHighEnd, QStringLiteral("Green-Yellow-Red"));
-    SetProperty(ptYellowLow, 10.0f);
-    SetProperty(ptGreenLow, 25.0f);
-    SetProperty(ptGreenHigh, 75.0f);
-    SetProperty(ptYellowHigh, 90.0f);
-    SetProperty(ptHeight, 100);
-    InitFlags();
 }
 
-QStringList VerticalBar::GetChoices(PropertyType eKey) const
+QPixmap VerticalBar::Picture(int iLength, int iPercent) const
 {
-    if (eKey == ptFunction)
-        return parameter::ElementFunctions::Bar().Labels();
-    return Base::GetChoices(eKey);
+    return GaugePainter::VerticalBarPicture(iLength, iPercent, LowEndId(), HighEndId());
 }
 
-void VerticalBar::InitFlags()
+QSize VerticalBar::PictureSize(int iLength) const
 {
-    Base::InitFlags();
-    setAcceptHoverEvents(true);
-}
-
-QStringList VerticalBar::GetWarnings() const
-{
-    return {};
-}
-
-void VerticalBar::Redraw()
-{
-    const int iHeight = ShapeSize::Apply(*this, ptHeight, MinimumBarLength);
-    const float fPosition = BandPosition(FloatProperty(ptTestValue), 0.1f, 0.25f);
-    setPixmap(GaugePainter::VerticalBarPicture(iHeight, GaugePainter::Percent(fPosition),
-                                               LowEndId(), HighEndId()));
-}
-
-QSize VerticalBar::PreparePicture()
-{
-    return GaugePainter::VerticalBarSize(ShapeSize::Apply(*this, ptHeight, MinimumBarLength));
+    return GaugePainter::VerticalBarSize(iLength);
 }
 
 } // namespace gui::vexa

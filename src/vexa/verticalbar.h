@@ -1,12 +1,12 @@
 #pragma once
 
-#include "vexa/base.h"
+#include "vexa/bandbar.h"
 
 namespace gui::vexa
 {
 
 // A single vertical band bar, low end at the bottom; its height is resizable.
-class VerticalBar : public Base
+class VerticalBar : public BandBar
 {
 public:
     VerticalBar(const ElementVocabulary* pVocabulary, const parameter::GlobalUnits* pUnits,
@@ -14,11 +14,10 @@ public:
 
     int GetKind() const override { return ekVerticalBar; }
     QString GetTypeKey() const override { return QStringLiteral("vb"); }
-    QStringList GetChoices(PropertyType eKey) const override;
-    void InitFlags() override;
-    QStringList GetWarnings() const override;
-    void Redraw() override;
-    QSize PreparePicture() override;
+
+protected:
+    QPixmap Picture(int iLength, int iPercent) const override;
+    QSize PictureSize(int iLength) const override;
 };
 
 } // namespace gui::vexa

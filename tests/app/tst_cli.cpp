@@ -105,7 +105,7 @@ private slots:
         QTest::newRow("export needs IN") << QStringList{"export"} << 2 << ""
                                          << "export needs one IN";
         QTest::newRow("export option") << QStringList{"export", "a.fcp", "--fast"} << 2 << ""
-                                       << "Unknown option 'fast'";
+                                       << "unknown option '--fast'";
         QTest::newRow("inspect needs one") << QStringList{"inspect", "a.fxb", "b.fxb"} << 2 << ""
                                            << "inspect needs one FILE.fxb";
         QTest::newRow("missing panel file") << QStringList{"inspect", "/no/such.fxb"} << 1 << ""
@@ -137,6 +137,14 @@ private slots:
         QVERIFY2(run.err.contains(stderrHas.toUtf8()), run.err.constData());
         if (exitCode == 0)
             QVERIFY(run.err.isEmpty());
+    }
+
+    // The help text is part of the tool's interface: it changes only on purpose.
+    void helpMatchesItsGoldenFile()
+    {
+        const Run run = Cli({"--help"}, m_dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, Read(testsupport::TestEnvironment::DataPath("cli-help.txt")));
     }
 
     void invalidInputFails_data()

@@ -18,7 +18,7 @@
 #include "model/instrument.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetcentral.h"
+#include "app/widgetcentral.h"
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
 

@@ -15,7 +15,7 @@
 
 #include "app/mainwindow.h"
 #include "model/abstractmodel.h"
-#include "scene/widgetcentral.h"
+#include "app/widgetcentral.h"
 #include "scene/widgetitemslist.h"
 #include "support/testenvironment.h"
 

@@ -25,8 +25,8 @@
 #include "model/abstractmodel.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
+#include "app/widgetcentral.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetcentral.h"
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
 #include "tovi/fxbreader.h"
@@ -313,6 +313,20 @@ private slots:
         window.OpenProject("/p/t.fcp", content);
         QVERIFY(window.Model());
         QCOMPARE(window.windowTitle(), title);
+    }
+
+    // An element the program does not know is left out, and the user hears of it.
+    void skippedElementsAreReported()
+    {
+        MainWindow window;
+        QTest::ignoreMessage(QtWarningMsg, "Unknown element 'gauge' skipped.");
+        QTest::ignoreMessage(QtWarningMsg, "Unknown element 'dial' skipped.");
+        window.OpenProject("/p/s.fcp", "<tovi instrument=\"Vexa\" model=\"I\"><panel>"
+                                       "<gauge/><dial/><string><x>1</x></string></panel></tovi>");
+        QVERIFY(window.Model());
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("2 unknown element(s) left out: gauge, dial. Saving will not "
+                                "keep them."));
     }
 
     void wrongRootClosesWithoutModel()

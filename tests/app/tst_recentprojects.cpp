@@ -17,7 +17,7 @@
 #include "app/recentprojects.h"
 #include "model/abstractmodel.h"
 #include "scene/facetragraphicsitem.h"
-#include "scene/widgetcentral.h"
+#include "app/widgetcentral.h"
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
 

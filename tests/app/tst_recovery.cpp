@@ -18,7 +18,8 @@
 #include "model/abstractmodel.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetcentral.h"
+#include "scene/page.h"
+#include "app/widgetcentral.h"
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
 

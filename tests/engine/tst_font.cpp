@@ -1,6 +1,6 @@
 #include "engine/font.h"
 
-#include "file/stderrcapture.h"
+#include "support/stderrcapture.h"
 #include "support/testenvironment.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "engine/pixmap16.h"
 #include "engine/screencolor.h"
 
-#include "file/stderrcapture.h"
+#include "support/stderrcapture.h"
 #include "support/testenvironment.h"
 
 #include <QFile>

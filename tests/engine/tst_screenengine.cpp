@@ -4,7 +4,7 @@
 #include "engine/screenengineqt.h"
 
 #include "app/startup.h"
-#include "file/stderrcapture.h"
+#include "support/stderrcapture.h"
 #include "support/testenvironment.h"
 
 #include <QImage>

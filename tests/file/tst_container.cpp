@@ -1,7 +1,7 @@
 #include "file/checksum.h"
 #include "file/memoryfile.h"
 
-#include "file/stderrcapture.h"
+#include "support/stderrcapture.h"
 #include "support/testenvironment.h"
 
 #include <QFile>

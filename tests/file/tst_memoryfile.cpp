@@ -2,7 +2,7 @@
 #include "file/memoryfile.h"
 #include "file/sharedmemfile.h"
 
-#include "file/stderrcapture.h"
+#include "support/stderrcapture.h"
 #include "support/testenvironment.h"
 
 #include <QTemporaryDir>

@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/headlessproject.h"
-#include "model/modelvexa.h"
+#include "model/abstractmodel.h"
+#include "model/projectreader.h"
+#include "model/projectwriter.h"
 
 extern "C" int LLVMFuzzerInitialize(int* pArgc, char*** pArgv)
 {
@@ -16,19 +17,15 @@ extern "C" int LLVMFuzzerInitialize(int* pArgc, char*** pArgv)
     // Refusals and element warnings are expected on every other input; keep the log quiet.
     qputenv("QT_LOGGING_RULES", "*.warning=false");
     static QApplication application(*pArgc, *pArgv);
-    // Nobody answers a message box here.
-    gui::vexa::ModelVexa::SetCapacityNotice([]() {});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t uiSize)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(pData), static_cast<int>(uiSize));
-    gui::HeadlessProject project;
-    QString qsError;
-    if (!project.OpenBytes(QStringLiteral("fuzz.fcp"), bytes, &qsError))
-        return 0;
-    QByteArray saved;
-    project.Save(&saved, &qsError);
+    const gui::ProjectReader::Result project = gui::ProjectReader::Read(
+        QStringLiteral("fuzz.fcp"), bytes, {}, QStringLiteral("Generic Engine"));
+    if (project.Ok())
+        gui::ProjectWriter::Write(*project.model);
     return 0;
 }

@@ -1,9 +1,10 @@
 #include <QIcon>
 #include <QListWidget>
 
-#include "model/elementvocabulary.h"
+#include "vexa/elementvocabulary.h"
 #include "model/modeltovi.h"
 #include "model/modelvexa.h"
+#include "scene/widgetitemslist.h"
 #include "support/testenvironment.h"
 
 using namespace gui::vexa;
@@ -114,8 +115,8 @@ private slots:
         QFETCH(QList<int>, ids);
         QFETCH(QStringList, icons);
         const auto pModel = Make(ModelByName(type, ModelNames(type).constFirst()));
-        QListWidget list;
-        pModel->FillElementList(&list);
+        gui::WidgetItemsList list;
+        list.Fill(pModel->ElementPalette());
         QCOMPARE(list.count(), labels.size());
         for (int i = 0; i < list.count(); ++i)
         {
@@ -127,9 +128,7 @@ private slots:
             QCOMPARE(pItem->data(7).toInt(), 130);
             QVERIFY2(!pItem->icon().pixmap(32, 32).isNull(), qPrintable(icons.at(i)));
         }
-        QListWidget backgrounds;
-        pModel->FillBackgroundList(&backgrounds);
-        QCOMPARE(backgrounds.count(), 0);
+        QVERIFY(pModel->BackgroundPalette().isEmpty());
     }
 
     void unitGroupsOffered()

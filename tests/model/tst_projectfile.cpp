@@ -189,7 +189,7 @@ private slots:
         int iAsked = 0;
         const ProjectDocument::InstrumentResult found =
             ProjectDocument::InstrumentOf(root,
-                                          [&iAsked]()
+                                          [&iAsked](const QString&)
                                           {
                                               ++iAsked;
                                               return Instrument(ToviModel::tm57);

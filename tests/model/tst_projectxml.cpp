@@ -1,16 +1,19 @@
 #include <QDomDocument>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUndoStack>
 
-#include "app/headlessproject.h"
 #include "model/abstractmodel.h"
 #include "model/modelvexa.h"
+#include "model/projectreader.h"
+#include "model/projectwriter.h"
 #include "parameter/units.h"
 #include "scene/editcommand.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetragroupitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetpage.h"
+#include "scene/page.h"
 #include "support/testenvironment.h"
 
 using namespace gui;
@@ -32,14 +35,15 @@ class Project
 {
 public:
     explicit Project(const QByteArray& rBytes = EmptyVexa)
+        : m_read(ProjectReader::Read(QStringLiteral("t.fcp"), rBytes, {},
+                                     QStringLiteral("Generic Engine")))
     {
-        QString qsError;
-        m_bOpen = m_project.OpenBytes(QStringLiteral("t.fcp"), rBytes, &qsError);
     }
 
-    bool IsOpen() const { return m_bOpen && m_project.Page(); }
-    AbstractModel& Model() const { return *m_project.Model(); }
-    FacetraScene& Scene() const { return *m_project.Page()->Scene(); }
+    bool IsOpen() const { return m_read.Ok() && !m_read.model->Pages().isEmpty(); }
+    const ProjectReader::Result& Read() const { return m_read; }
+    AbstractModel& Model() const { return *m_read.model; }
+    FacetraScene& Scene() const { return *Model().Pages().first()->Scene(); }
 
     FacetraGraphicsItem* Add(int iId, const QPoint& rPos)
     {
@@ -49,11 +53,12 @@ public:
         return pItem;
     }
 
+    ProjectWriter::Result Write() { return ProjectWriter::Write(Model()); }
+
     QByteArray Saved()
     {
-        QByteArray bytes;
-        QString qsError;
-        return m_project.Save(&bytes, &qsError) ? bytes : QByteArray("<failed>");
+        const ProjectWriter::Result written = Write();
+        return written.ok ? written.bytes : QByteArray("<failed>");
     }
 
     // The editable elements in the order the file lists them, topmost first.
@@ -70,8 +75,7 @@ public:
     }
 
 private:
-    HeadlessProject m_project;
-    bool m_bOpen = false;
+    ProjectReader::Result m_read;
 };
 
 QDomElement Root(const QByteArray& rBytes, QDomDocument* pDocument)
@@ -96,14 +100,7 @@ class TestProjectXml : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        testsupport::TestEnvironment::ClearSettings();
-        m_iNotices = 0;
-        ModelVexa::SetCapacityNotice([this] { ++m_iNotices; });
-    }
-
-    void cleanupTestCase() { ModelVexa::SetCapacityNotice({}); }
+    void init() { testsupport::TestEnvironment::ClearSettings(); }
 
     void panelsAndAliens_data()
     {
@@ -143,7 +140,19 @@ private slots:
         QCOMPARE(ChildCount(panels.at(0).toElement()), first);
         QCOMPARE(ChildCount(panels.at(1).toElement()), second);
         QCOMPARE(ChildCount(root.firstChildElement("aliens")), aliens);
-        QCOMPARE(m_iNotices, notices);
+        // Saving reports the crowded screen instead of telling anybody itself.
+        const ProjectWriter::Result written = project.Write();
+        QCOMPARE(written.inside, inside);
+        QCOMPARE(int(written.overCapacity), notices);
+        // The model's own check names the crowded screen the same way.
+        const QStringList capacity =
+            project.Model().Findings().filter(QStringLiteral("Vexa capacity exceeded"));
+        QCOMPARE(capacity.size(), notices);
+        if (notices > 0)
+            QCOMPARE(capacity.first(), QStringLiteral("Vexa capacity exceeded: %1 elements inside "
+                                                      "the screen; Vexa can only display up to 20 "
+                                                      "elements.")
+                                           .arg(inside));
 
         // Everything comes back, the page is clean and a second save writes the same.
         Project reopened(project.Saved());
@@ -455,7 +464,7 @@ private slots:
         }
         FacetraGraphicsItem* pLabel =
             elements.first()->GetKind() == ekText ? elements.first() : elements.last();
-        QUndoStack& rStack = *project.Scene().GetUndoStack();
+        QUndoStack& rStack = *project.Model().Pages().first()->UndoStack();
         rStack.push(new EditCommand(pLabel, ptLabel, QStringLiteral("Oil"), EditCommand::NewId()));
         QVERIFY(pLabel->IsValid());
         QCOMPARE(pLabel->GraphicsItem()->toolTip(), QString());
@@ -474,6 +483,27 @@ private slots:
         QCOMPARE(project.Elements().size(), 1);
         QCOMPARE(project.Elements().first()->GetProperty(ptLabel).toString(),
                  QStringLiteral("After"));
+        // Opening and saving both say what was left out, so the user can be told.
+        QCOMPARE(project.Read().skipped, QStringList{QStringLiteral("gauge")});
+        QCOMPARE(project.Write().skipped, QStringList{QStringLiteral("gauge")});
+    }
+
+    // A project with an element of every kind (and one stored apart) is written back byte for
+    // byte as the golden file holds it.
+    void goldenFileRoundTrip()
+    {
+        QFile golden(testsupport::TestEnvironment::DataPath(QStringLiteral("vexa-every-kind.fcp")));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        const QByteArray bytes = golden.readAll();
+        Project project(bytes);
+        QVERIFY(project.IsOpen());
+        QSet<int> kinds;
+        for (const FacetraGraphicsItem* pElement : project.Elements())
+            kinds.insert(pElement->GetKind());
+        QCOMPARE(project.Elements().size(), 15);
+        for (const PaletteEntry& rEntry : project.Model().ElementPalette())
+            QVERIFY2(kinds.contains(rEntry.iKind), qPrintable(rEntry.qsLabel));
+        QCOMPARE(project.Saved(), bytes);
     }
 
     void groupMembersAtScenePositions()
@@ -642,9 +672,6 @@ private slots:
         QVERIFY(elements.at(0)->GraphicsItem()->boundingRect().width() < 64 * 40);
         QCOMPARE(elements.at(1)->GetProperty(ptLabel).toString(), QStringLiteral("OIL TEMP"));
     }
-
-private:
-    int m_iNotices = 0;
 };
 
 FACETRA_TEST_MAIN(TestProjectXml)

@@ -3,14 +3,15 @@
 
 #include <QImage>
 
-#include "app/headlessproject.h"
 #include "model/abstractmodel.h"
+#include "model/projectreader.h"
+#include "model/projectwriter.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
+#include "scene/page.h"
 #include "scene/propertytype.h"
 #include "scene/screenpicture.h"
-#include "scene/widgetpage.h"
 #include "support/testenvironment.h"
 
 using namespace gui;
@@ -59,17 +60,21 @@ int SelectionCount()
     return n;
 }
 
-QImage Picture(HeadlessProject& rProject)
+ProjectReader::Result Open(const QByteArray& rBytes)
 {
-    return ScreenPicture::Render(*rProject.Page()->Scene(), rProject.Model()->ScreenSize(), 1,
-                                 false);
+    return ProjectReader::Read(QStringLiteral("t.fcp"), rBytes, {},
+                               QStringLiteral("Generic Engine"));
 }
 
-QByteArray Saved(HeadlessProject& rProject)
+QImage Picture(vexa::AbstractModel& rModel)
 {
-    QByteArray bytes;
-    QString qsError;
-    return rProject.Save(&bytes, &qsError) ? bytes : QByteArray("<failed>");
+    return ScreenPicture::Render(*rModel.Pages().first()->Scene(), rModel.ScreenSize(), 1, false);
+}
+
+QByteArray Saved(vexa::AbstractModel& rModel)
+{
+    const ProjectWriter::Result written = ProjectWriter::Write(rModel);
+    return written.ok ? written.bytes : QByteArray("<failed>");
 }
 
 } // namespace
@@ -108,24 +113,24 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, selection);
         QFETCH(bool, unitsFirst);
-        HeadlessProject project;
-        QString qsError;
-        QVERIFY(project.OpenBytes(QStringLiteral("t.fcp"), EmptyVexa, &qsError));
+        const ProjectReader::Result project = Open(EmptyVexa);
+        QVERIFY(project.Ok());
+        vexa::AbstractModel& rModel = *project.model;
         if (unitsFirst)
-            project.Model()->ApplyUnits(Selection(selection));
-        FacetraGraphicsItem* pItem = project.Model()->CreateItem(kind);
+            rModel.ApplyUnits(Selection(selection));
+        FacetraGraphicsItem* pItem = rModel.CreateItem(kind);
         QVERIFY(pItem);
-        project.Page()->Scene()->addItem(pItem->GraphicsItem());
+        rModel.Pages().first()->Scene()->addItem(pItem->GraphicsItem());
         pItem->setPos(60, 40);
         if (!unitsFirst)
-            project.Model()->ApplyUnits(Selection(selection));
+            rModel.ApplyUnits(Selection(selection));
 
-        const QImage shown = Picture(project);
-        const QByteArray saved = Saved(project);
-        HeadlessProject reopened;
-        QVERIFY(reopened.OpenBytes(QStringLiteral("t.fcp"), saved, &qsError));
-        QVERIFY2(Picture(reopened) == shown, saved.constData());
-        QCOMPARE(Saved(reopened), saved);
+        const QImage shown = Picture(rModel);
+        const QByteArray saved = Saved(rModel);
+        const ProjectReader::Result reopened = Open(saved);
+        QVERIFY(reopened.Ok());
+        QVERIFY2(Picture(*reopened.model) == shown, saved.constData());
+        QCOMPARE(Saved(*reopened.model), saved);
     }
 };
 

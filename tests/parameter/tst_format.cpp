@@ -1,56 +1,13 @@
-#include <QTemporaryFile>
-
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <unistd.h>
 
 #include "parameter/format.h"
 #include "parameter/mathex.h"
+#include "support/stderrcapture.h"
 #include "support/testenvironment.h"
 
 using namespace parameter;
-
-namespace
-{
-
-// Collects what is written to the standard error stream while it lives.
-class StderrCapture
-{
-public:
-    StderrCapture()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_savedFd = dup(STDERR_FILENO);
-        dup2(m_file.handle(), STDERR_FILENO);
-    }
-
-    ~StderrCapture() { Restore(); }
-
-    QByteArray Text()
-    {
-        Restore();
-        m_file.seek(0);
-        return m_file.readAll();
-    }
-
-private:
-    void Restore()
-    {
-        if (m_savedFd < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_savedFd, STDERR_FILENO);
-        close(m_savedFd);
-        m_savedFd = -1;
-    }
-
-    QTemporaryFile m_file;
-    int m_savedFd = -1;
-};
-
-} // namespace
 
 class TestFormat : public QObject
 {
@@ -123,19 +80,20 @@ private slots:
 
     void moreThanEightDecimalsWarnsOnceAndUsesEight()
     {
-        StderrCapture capture;
+        testsupport::StderrCapture capture;
         const QString qsText = FormatFixed(3.25f, 12);
-        QCOMPARE(capture.Text(), QByteArray("Format Warn: More than 8 decimals not supported.\n"));
+        QCOMPARE(capture.Text(),
+                 QStringLiteral("Format Warn: More than 8 decimals not supported.\n"));
         QCOMPARE(qsText, FormatFixed(3.25f, 8));
         QCOMPARE(qsText, QStringLiteral("3.25000000"));
     }
 
     void eightDecimalsDoNotWarn()
     {
-        StderrCapture capture;
+        testsupport::StderrCapture capture;
         FormatFixed(3.25f, 8);
         FormatFixed(3.25f, -3);
-        QCOMPARE(capture.Text(), QByteArray());
+        QCOMPARE(capture.Text(), QString());
     }
 
     void roundHalfUp_data()

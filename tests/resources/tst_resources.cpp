@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/startup.h"
-#include "model/resourceicon.h"
+#include "scene/resourceicon.h"
 #include "support/testenvironment.h"
 
 class TestResources : public QObject

@@ -14,7 +14,7 @@
 #include "scene/facetrascene.h"
 #include "scene/movecommand.h"
 #include "support/testenvironment.h"
-#include "testitems.h"
+#include "support/testitems.h"
 
 using gui::FacetraGraphicsItem;
 using gui::FacetraGroupItem;

@@ -11,7 +11,7 @@
 #include "scene/facetrascene.h"
 #include "scene/propertytable.h"
 #include "support/testenvironment.h"
-#include "testitems.h"
+#include "support/testitems.h"
 
 using gui::FacetraGraphicsItem;
 using gui::FacetraGroupItem;

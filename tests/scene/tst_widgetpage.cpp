@@ -16,7 +16,7 @@
 #include "scene/widgetpage.h"
 #include "scene/widgettools.h"
 #include "support/testenvironment.h"
-#include "tst_widgetfixture.h"
+#include "support/testmodel.h"
 
 using gui::FacetraGraphicsItem;
 using gui::WidgetPage;
@@ -30,7 +30,7 @@ namespace
 struct PageFixture
 {
     TestModel model;
-    WidgetPage page{&model};
+    WidgetPage page{model.Pages().first(), &model};
 
     PageFixture()
     {
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(pView->transformationAnchor(), QGraphicsView::NoAnchor);
         QCOMPARE(pView->resizeAnchor(), QGraphicsView::NoAnchor);
         QVERIFY(pView->hasMouseTracking());
-        QVERIFY(f.model.Pages().contains(&f.page));
+        QVERIFY(f.model.Pages().contains(f.page.GetPage()));
     }
 
     // A Value entry dropped at scene point (200, 100) is centred there: a

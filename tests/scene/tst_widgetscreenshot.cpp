@@ -12,11 +12,11 @@
 
 #include "app/mainwindow.h"
 #include "model/abstractmodel.h"
-#include "model/elementvocabulary.h"
+#include "vexa/elementvocabulary.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetcentral.h"
+#include "app/widgetcentral.h"
 #include "scene/widgetpage.h"
 #include "scene/widgettools.h"
 #include "support/testenvironment.h"

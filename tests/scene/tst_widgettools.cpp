@@ -11,7 +11,7 @@
 #include "scene/widgetpage.h"
 #include "scene/widgettools.h"
 #include "support/testenvironment.h"
-#include "tst_widgetfixture.h"
+#include "support/testmodel.h"
 
 using gui::FacetraGraphicsItem;
 using gui::WidgetPage;
@@ -24,7 +24,7 @@ namespace
 struct ToolsFixture
 {
     TestModel model;
-    WidgetPage page{&model};
+    WidgetPage page{model.Pages().first(), &model};
     WidgetTools& tools = *page.Tools();
 
     ToolsFixture()
@@ -269,7 +269,7 @@ private slots:
     {
         QSettings().setValue("WidgetTools/Scale", "2");
         TestModel model(gui::vexa::Instrument(gui::vexa::ToviModel::tm57));
-        WidgetPage page(&model);
+        WidgetPage page(model.Pages().first(), &model);
         auto* pScale = new testsupport::TestScale;
         page.Scene()->SetScaleItem(pScale);
         QCheckBox* pBox = page.Tools()->ScaleBox();
@@ -285,7 +285,7 @@ private slots:
         QVERIFY(pScale->isEnabled());
 
         TestModel altimeter(gui::vexa::Instrument(gui::vexa::ToviModel::tmAltimeter80));
-        WidgetPage altimeterPage(&altimeter);
+        WidgetPage altimeterPage(altimeter.Pages().first(), &altimeter);
         QVERIFY(altimeterPage.Tools()->ScaleBox() == nullptr);
         // Without the switch nothing keeps the scale from being edited.
         QVERIFY(altimeterPage.Tools()->ScaleEditing());

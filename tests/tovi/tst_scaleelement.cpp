@@ -7,6 +7,7 @@
 #include "model/modeltovi.h"
 #include "parameter/units.h"
 #include "scene/facetrascene.h"
+#include "scene/page.h"
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
 #include "tovi/tovialtimeter.h"
@@ -366,7 +367,7 @@ private slots:
         QFETCH(QPointF, position);
         QSettings().setValue("WidgetTools/Scale", editing);
         gui::vexa::ModelTovi tovi(gui::vexa::Instrument(static_cast<gui::vexa::ToviModel>(model)));
-        gui::WidgetPage page(&tovi);
+        gui::WidgetPage page(tovi.Pages().first(), &tovi);
         gui::ScaleGraphicsItem* pScale = page.Scene()->GetScaleItem();
         QVERIFY(pScale);
         QCOMPARE(pScale->zValue(), 3.0);
@@ -375,7 +376,6 @@ private slots:
         // The altimeter page has no switch; its scale is always editable.
         QCOMPARE(pScale->isEnabled(), editing == 2 || model == 2);
         QVERIFY(!pScale->IsDeletable());
-        tovi.RemovePage(&page);
     }
 
 private:

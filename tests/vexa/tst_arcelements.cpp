@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "model/elementvocabulary.h"
+#include "vexa/elementvocabulary.h"
 #include "parameter/units.h"
 #include "scene/facetrascene.h"
 #include "support/testenvironment.h"

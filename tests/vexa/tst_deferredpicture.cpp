@@ -4,14 +4,15 @@
 
 #include <memory>
 
-#include "app/headlessproject.h"
 #include "model/abstractmodel.h"
 #include "model/instrument.h"
+#include "model/projectreader.h"
+#include "model/projectwriter.h"
 #include "scene/editcommand.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
+#include "scene/page.h"
 #include "scene/screenpicture.h"
-#include "scene/widgetpage.h"
 #include "support/testenvironment.h"
 
 using namespace gui;
@@ -47,14 +48,14 @@ class Project
 {
 public:
     explicit Project(const QByteArray& rBytes = "<tovi instrument=\"Vexa\" model=\"I\"/>")
+        : m_read(ProjectReader::Read(QStringLiteral("t.fcp"), rBytes, {},
+                                     QStringLiteral("Generic Engine")))
     {
-        QString qsError;
-        m_bOpen = m_project.OpenBytes(QStringLiteral("t.fcp"), rBytes, &qsError);
     }
 
-    bool IsOpen() const { return m_bOpen && m_project.Page(); }
-    AbstractModel& Model() const { return *m_project.Model(); }
-    FacetraScene& Scene() const { return *m_project.Page()->Scene(); }
+    bool IsOpen() const { return m_read.Ok() && !m_read.model->Pages().isEmpty(); }
+    AbstractModel& Model() const { return *m_read.model; }
+    FacetraScene& Scene() const { return *Model().Pages().first()->Scene(); }
 
     FacetraGraphicsItem* Add(int iKind, const QPoint& rPos)
     {
@@ -66,9 +67,8 @@ public:
 
     QByteArray Saved()
     {
-        QByteArray bytes;
-        QString qsError;
-        return m_project.Save(&bytes, &qsError) ? bytes : QByteArray("<failed>");
+        const ProjectWriter::Result written = ProjectWriter::Write(Model());
+        return written.ok ? written.bytes : QByteArray("<failed>");
     }
 
     QList<FacetraGraphicsItem*> Elements() const
@@ -94,8 +94,7 @@ public:
     }
 
 private:
-    HeadlessProject m_project;
-    bool m_bOpen = false;
+    ProjectReader::Result m_read;
 };
 
 // A few elements on the screen, and every kind stored apart, far from it.

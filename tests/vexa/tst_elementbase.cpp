@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "model/elementvocabulary.h"
+#include "vexa/elementvocabulary.h"
 #include "parameter/units.h"
 #include "scene/facetrascene.h"
 #include "support/testenvironment.h"

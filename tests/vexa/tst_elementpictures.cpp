@@ -207,7 +207,7 @@ private slots:
                             QStringLiteral("--stdout")});
         QVERIFY(tool.waitForFinished(120000));
         QCOMPARE(tool.exitCode(), 0);
-        QFile committed(QStringLiteral(FACETRA_SOURCE_DIR "/src/vexa/elementpictures.cpp"));
+        QFile committed(QStringLiteral(FACETRA_SOURCE_DIR "/src/vexa/generated/elementpictures.cpp"));
         QVERIFY(committed.open(QIODevice::ReadOnly));
         QVERIFY(tool.readAllStandardOutput() == committed.readAll());
     }

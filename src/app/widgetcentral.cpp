@@ -1,4 +1,4 @@
-#include "scene/widgetcentral.h"
+#include "app/widgetcentral.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,6 +10,7 @@
 #include "model/abstractmodel.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
+#include "scene/page.h"
 #include "scene/scalegraphicsitem.h"
 #include "scene/widgetitemslist.h"
 #include "scene/widgetpage.h"
@@ -20,10 +21,19 @@ namespace gui
 namespace
 {
 
+// Without a screen the columns are laid out for one this wide.
+constexpr int FallbackScreenWidth = 1280;
+// The palette takes an eighth of the screen width, the properties six thirty-seconds; the
+// panel inside the properties tab leaves room for the scroll area's frame.
+constexpr int PaletteWidthDivisor = 8;
+constexpr int PropertiesWidthNumerator = 6;
+constexpr int PropertiesWidthDenominator = 32;
+constexpr int PropertiesPanelMargin = 10;
+
 int PrimaryScreenWidth()
 {
     const QScreen* pScreen = QGuiApplication::primaryScreen();
-    return pScreen != nullptr ? pScreen->geometry().width() : 1280;
+    return pScreen != nullptr ? pScreen->geometry().width() : FallbackScreenWidth;
 }
 
 } // namespace
@@ -39,15 +49,16 @@ WidgetCentral::WidgetCentral(QWidget* pParent)
     m_pTabsPalette->setTabPosition(QTabWidget::West);
     m_pTabsPalette->addTab(m_pListElements, "Elements");
     m_pTabsPalette->addTab(m_pListBackgrounds, "Backgrounds");
-    m_pTabsPalette->setFixedWidth(iScreenWidth / 8);
+    m_pTabsPalette->setFixedWidth(iScreenWidth / PaletteWidthDivisor);
     for (WidgetItemsList* pList : {m_pListElements, m_pListBackgrounds})
     {
         connect(pList, &QListWidget::itemDoubleClicked, this, &WidgetCentral::OnItemDoubleClicked);
     }
 
     // The properties panel comes into this area; until then it stays empty.
-    const int iPropertiesWidth = iScreenWidth * 6 / 32;
-    m_pProperties->setMaximumWidth(iPropertiesWidth - 10);
+    const int iPropertiesWidth =
+        iScreenWidth * PropertiesWidthNumerator / PropertiesWidthDenominator;
+    m_pProperties->setMaximumWidth(iPropertiesWidth - PropertiesPanelMargin);
     m_pProperties->setFocusPolicy(Qt::StrongFocus);
     m_pPropertiesArea->setWidgetResizable(true);
     m_pPropertiesArea->setWidget(m_pProperties);
@@ -61,7 +72,7 @@ WidgetCentral::WidgetCentral(QWidget* pParent)
     pSplitter->setStretchFactor(1, 1);
     // Without sizes of its own the splitter would give the fixed-width palette a wider
     // section than the palette fills, leaving a blank strip beside it in a wide window.
-    pSplitter->setSizes({iScreenWidth / 8, iScreenWidth, iPropertiesWidth});
+    pSplitter->setSizes({iScreenWidth / PaletteWidthDivisor, iScreenWidth, iPropertiesWidth});
 
     auto* pLayout = new QHBoxLayout(this);
     pLayout->addWidget(pSplitter);
@@ -80,8 +91,8 @@ void WidgetCentral::LoadModel(vexa::AbstractModel* pModel)
     {
         return;
     }
-    m_pModel->FillElementList(m_pListElements);
-    m_pModel->FillBackgroundList(m_pListBackgrounds);
+    m_pListElements->Fill(m_pModel->ElementPalette());
+    m_pListBackgrounds->Fill(m_pModel->BackgroundPalette());
     // Neither instrument a project can be made for has background shapes.
     const vexa::InstrumentType eType = m_pModel->GetInstrument().Type();
     const bool bBackgrounds = eType != vexa::itVexa && eType != vexa::itTovi;
@@ -92,10 +103,11 @@ void WidgetCentral::LoadModel(vexa::AbstractModel* pModel)
 
 void WidgetCentral::CreatePages()
 {
-    const int iPages = vexa::PageCount(m_pModel->GetInstrument());
+    const QList<Page*> pages = m_pModel->Pages();
+    const int iPages = pages.size();
     for (int i = 1; i <= iPages; ++i)
     {
-        auto* pPage = new WidgetPage(m_pModel);
+        auto* pPage = new WidgetPage(pages.at(i - 1), m_pModel);
         pPage->setFocusPolicy(Qt::ClickFocus);
         ConnectPage(pPage);
         m_pTabsPages->addTab(pPage, iPages == 1 ? QString("Screen") : QString("Screen %1").arg(i));
@@ -110,6 +122,8 @@ void WidgetCentral::ConnectPage(WidgetPage* pPage)
     connect(pPage, &WidgetPage::Zoomed, this, &WidgetCentral::Zoomed);
     connect(pScene, &FacetraScene::SceneClear, this, &WidgetCentral::SceneClear);
     connect(pScene, &FacetraScene::UpdateProperties, this, &WidgetCentral::UpdateProperties);
+    // The page may have been filled before it had a view: its state is passed on now.
+    pPage->Scene()->Refresh();
 }
 
 void WidgetCentral::Clear()
@@ -118,10 +132,6 @@ void WidgetCentral::Clear()
     {
         auto* pPage = static_cast<WidgetPage*>(m_pTabsPages->widget(0));
         m_pTabsPages->removeTab(0);
-        if (m_pModel != nullptr)
-        {
-            m_pModel->RemovePage(pPage);
-        }
         delete pPage;
     }
     m_pListElements->clear();

@@ -14,11 +14,11 @@
 #include "model/abstractmodel.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
-#include "scene/widgetcentral.h"
+#include "app/widgetcentral.h"
 #include "scene/widgetitemslist.h"
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
-#include "tst_widgetfixture.h"
+#include "support/testmodel.h"
 
 using gui::WidgetCentral;
 using gui::WidgetPage;
@@ -106,11 +106,13 @@ private slots:
         WidgetPage* pPage = central.CurrentPage();
         QVERIFY(pPage != nullptr);
         QCOMPARE(pPage->focusPolicy(), Qt::ClickFocus);
-        QCOMPARE(model.Pages(), QList<WidgetPage*>{pPage});
+        QCOMPARE(model.Pages(), QList<gui::Page*>{pPage->GetPage()});
 
+        // The pages belong to the project and outlive their views.
         central.Clear();
         QCOMPARE(central.PageTabs()->count(), 0);
-        QVERIFY(model.Pages().isEmpty());
+        QVERIFY(central.Pages().isEmpty());
+        QCOMPARE(model.Pages().size(), 1);
         QCOMPARE(central.ElementList()->count(), 0);
         QVERIFY(central.Model() == nullptr);
     }
@@ -127,12 +129,13 @@ private slots:
         QCOMPARE(central.PageTabs()->tabText(0), QString("Screen 1"));
         QCOMPARE(central.PageTabs()->tabText(1), QString("Screen 2"));
         QCOMPARE(model.Pages().size(), 2);
+        QCOMPARE(central.Pages().at(1)->GetPage(), model.Pages().at(1));
         QVERIFY(central.PaletteTabs()->isTabVisible(1));
 
         // Loading another model replaces the pages.
         central.LoadModel(&other);
         QCOMPARE(central.PageTabs()->count(), 1);
-        QVERIFY(model.Pages().isEmpty());
+        QCOMPARE(central.CurrentPage()->GetPage(), other.Pages().first());
     }
 
     // A double click on a palette entry places a new element in the middle of

@@ -49,7 +49,6 @@ public:
     int Engine() const { return m_iEngineType; }
 
     WidgetItemsList* ElementList() const { return m_pListElements; }
-    WidgetItemsList* BackgroundList() const { return m_pListBackgrounds; }
     QTabWidget* PaletteTabs() const { return m_pTabsPalette; }
     QTabWidget* PageTabs() const { return m_pTabsPages; }
     QTabWidget* PropertiesTabs() const { return m_pTabsProperties; }
