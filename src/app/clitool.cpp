@@ -7,6 +7,7 @@
 #include "app/clisave.h"
 #include "app/clisvgcommand.h"
 #include "app/convertcommand.h"
+#include "app/defaultscommand.h"
 #include "app/exportcommand.h"
 #include "app/inspectcommand.h"
 #include "app/startup.h"
@@ -37,6 +38,7 @@ CliTool::CliTool()
 {
     m_commands.push_back(std::make_unique<CliSave>());
     m_commands.push_back(std::make_unique<CliCheck>());
+    m_commands.push_back(std::make_unique<DefaultsCommand>());
     m_commands.push_back(std::make_unique<CliRender>());
     m_commands.push_back(std::make_unique<ExportCommand>());
     m_commands.push_back(std::make_unique<InspectCommand>());

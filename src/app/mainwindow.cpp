@@ -36,6 +36,7 @@
 #include "model/projectdocument.h"
 #include "model/projectreader.h"
 #include "model/projectwriter.h"
+#include "parameter/enginetype.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
 #include "scene/page.h"
@@ -61,25 +62,6 @@ const QPoint kDefaultPos(150, 150);
 const QSize kWorkAreaSize(1240, 600);
 // Stored geometry beyond this is taken for a damaged settings store.
 constexpr int kMaxCoordinate = 100000;
-
-struct EngineEntry
-{
-    int iId;
-    const char* pName;
-};
-
-// The engine types offered for a project, in the order of the selection box.
-constexpr EngineEntry kEngines[] = {
-    {0, "Generic Engine"},        {100, "Rotax 912 100 HP"},
-    {101, "Rotax 914"},           {102, "Rotax 912 80 HP"},
-    {103, "Rotax 582 65 HP"},     {200, "Jabiru 2200"},
-    {201, "Jabiru 3300"},         {300, "Rotax 912iS"},
-    {301, "Rotax 915iS"},         {400, "Geiger Wankel"},
-    {500, "MW Fly + CC-m"},       {600, "ULPower RS-232"},
-    {601, "ULPower CAN 125kb/s"}, {602, "ULPower CAN 500kb/s"},
-    {700, "Lycoming Carb."},      {800, "RT 216"},
-    {900, "TK 295 B-040"},
-};
 
 QSize StoredSize(const QSettings& rSettings, const QSize& rDefault)
 {
@@ -212,8 +194,8 @@ void MainWindow::CreateActions()
 void MainWindow::CreateEngineBox()
 {
     m_pEngineBox = new QComboBox(this);
-    for (const EngineEntry& rEntry : kEngines)
-        m_pEngineBox->addItem(QString::fromLatin1(rEntry.pName), rEntry.iId);
+    for (const powerplant::EngineTypeName& rEngine : powerplant::OfferedEngines())
+        m_pEngineBox->addItem(rEngine.name, int(rEngine.type));
 
     const QString qsEngine = EngineSetting::Stored();
     // Only the very same text selects an entry; "jabiru 3300" is not an engine name.
@@ -791,6 +773,7 @@ void MainWindow::OnUnitsFinished(int iResult)
         if (iResult == DialogUnitGroup::SaveDefaultsResult)
             parameter::SaveGlobalUnits(units);
         m_pModel->ApplyUnits(units);
+        m_pCentral->RefreshProperties();
     }
     m_pActionUnits->setChecked(false);
 }

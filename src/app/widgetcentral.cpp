@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "model/abstractmodel.h"
+#include "properties/widgetproperties.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
 #include "scene/page.h"
@@ -42,7 +43,7 @@ WidgetCentral::WidgetCentral(QWidget* pParent)
     : QWidget(pParent), m_pTabsPalette(new QTabWidget), m_pListElements(new WidgetItemsList),
       m_pListBackgrounds(new WidgetItemsList), m_pTabsPages(new QTabWidget),
       m_pTabsProperties(new QTabWidget), m_pPropertiesArea(new QScrollArea),
-      m_pProperties(new QWidget)
+      m_pProperties(new WidgetProperties)
 {
     const int iScreenWidth = PrimaryScreenWidth();
 
@@ -55,7 +56,6 @@ WidgetCentral::WidgetCentral(QWidget* pParent)
         connect(pList, &QListWidget::itemDoubleClicked, this, &WidgetCentral::OnItemDoubleClicked);
     }
 
-    // The properties panel comes into this area; until then it stays empty.
     const int iPropertiesWidth =
         iScreenWidth * PropertiesWidthNumerator / PropertiesWidthDenominator;
     m_pProperties->setMaximumWidth(iPropertiesWidth - PropertiesPanelMargin);
@@ -64,6 +64,13 @@ WidgetCentral::WidgetCentral(QWidget* pParent)
     m_pPropertiesArea->setWidget(m_pProperties);
     m_pTabsProperties->addTab(m_pPropertiesArea, "Properties");
     m_pTabsProperties->setFixedWidth(iPropertiesWidth);
+
+    connect(this, &WidgetCentral::ItemSelected, m_pProperties, &WidgetProperties::OnItemsSelected);
+    connect(this, &WidgetCentral::UpdateProperties, m_pProperties, &WidgetProperties::Refresh);
+    connect(this, &WidgetCentral::ScaleData, m_pProperties, &WidgetProperties::FillWithScaleData);
+    connect(m_pProperties, &WidgetProperties::RequestScaleData, this,
+            &WidgetCentral::OnScaleDataRequest);
+    connect(m_pTabsPages, &QTabWidget::currentChanged, this, &WidgetCentral::ShowPageSelection);
 
     auto* pSplitter = new QSplitter;
     pSplitter->addWidget(m_pTabsPalette);
@@ -98,7 +105,31 @@ void WidgetCentral::LoadModel(vexa::AbstractModel* pModel)
     const bool bBackgrounds = eType != vexa::itVexa && eType != vexa::itTovi;
     m_pTabsPalette->setTabVisible(m_pTabsPalette->indexOf(m_pListBackgrounds), bBackgrounds);
     m_pTabsProperties->show();
+    m_pProperties->SetInstrumentFlags(m_pModel->GetInstrument());
     CreatePages();
+    ShowPageSelection();
+}
+
+void WidgetCentral::SetEngine(int iEngineType)
+{
+    m_iEngineType = iEngineType;
+    m_pProperties->SetEngine(iEngineType);
+}
+
+void WidgetCentral::RefreshProperties()
+{
+    m_pProperties->Refresh();
+}
+
+void WidgetCentral::ShowPageSelection()
+{
+    WidgetPage* pPage = CurrentPage();
+    if (pPage == nullptr)
+    {
+        m_pProperties->OnItemsSelected({}, nullptr);
+        return;
+    }
+    m_pProperties->OnItemsSelected(pPage->Scene()->selectedItems(), pPage->UndoStack());
 }
 
 void WidgetCentral::CreatePages()
@@ -128,6 +159,8 @@ void WidgetCentral::ConnectPage(WidgetPage* pPage)
 
 void WidgetCentral::Clear()
 {
+    // The panel must let go of the items before their pages go.
+    m_pProperties->OnItemsSelected({}, nullptr);
     while (m_pTabsPages->count() > 0)
     {
         auto* pPage = static_cast<WidgetPage*>(m_pTabsPages->widget(0));

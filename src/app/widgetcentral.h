@@ -20,6 +20,7 @@ class AbstractModel;
 }
 
 class WidgetPage;
+class WidgetProperties;
 
 // The work area of the main window while a project is open: the element
 // palette on the left, one tab per instrument screen in the middle and the
@@ -45,15 +46,17 @@ public:
     QList<WidgetPage*> Pages() const;
 
     // The engine type identifier chosen in the main window.
-    void SetEngine(int iEngineType) { m_iEngineType = iEngineType; }
+    void SetEngine(int iEngineType);
+    // The panel rereads the selected items, for changes made outside it (units).
+    void RefreshProperties();
     int Engine() const { return m_iEngineType; }
 
     WidgetItemsList* ElementList() const { return m_pListElements; }
     QTabWidget* PaletteTabs() const { return m_pTabsPalette; }
     QTabWidget* PageTabs() const { return m_pTabsPages; }
     QTabWidget* PropertiesTabs() const { return m_pTabsProperties; }
-    // The area of the "Properties" tab that holds the properties panel.
-    QWidget* PropertiesPanel() const { return m_pProperties; }
+    // The properties panel on the "Properties" tab.
+    WidgetProperties* PropertiesPanel() const { return m_pProperties; }
 
 signals:
     // Notices of the pages, passed on to the main window.
@@ -70,6 +73,8 @@ signals:
 public slots:
     void OnItemDoubleClicked(QListWidgetItem* pI);
     void OnScaleDataRequest();
+    // The panel shows the current page's selection (after a tab change or a new model).
+    void ShowPageSelection();
 
 private:
     void CreatePages();
@@ -82,7 +87,7 @@ private:
     QTabWidget* m_pTabsPages;
     QTabWidget* m_pTabsProperties;
     QScrollArea* m_pPropertiesArea;
-    QWidget* m_pProperties;
+    WidgetProperties* m_pProperties;
     int m_iEngineType = 0;
 };
 

@@ -40,4 +40,11 @@ struct EngineTypeName
 // The engine types that have default bands, with their names, in list order.
 const QVector<EngineTypeName>& DefaultBandEngineTypes();
 
+// The engines a project can name, in the order the editor offers them; a
+// project file stores the name.
+const QVector<EngineTypeName>& OfferedEngines();
+// The engine type a project's engine name stands for: only the very same text
+// counts; any other name is the generic engine.
+EngineType EngineTypeOfName(const QString& rqsName);
+
 } // namespace powerplant

@@ -12,6 +12,7 @@
 
 #include "app/mainwindow.h"
 #include "model/abstractmodel.h"
+#include "properties/widgetproperties.h"
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
 #include "app/widgetcentral.h"
