@@ -7,9 +7,13 @@
 #include <QApplication>
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 
 #include <sys/resource.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <vector>
@@ -68,9 +72,40 @@ QByteArray BuildDocument(int iApart)
     return gui::ProjectWriter::Write(*pModel).bytes;
 }
 
+// A line "Name:  N kB" of /proc/self/status, in kilobytes; -1 when it cannot be read.
+long StatusKilobytes(const char* pName)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(pName) + ':';
+    for (const QByteArray& rLine : status.readAll().split('\n'))
+    {
+        if (rLine.startsWith(prefix))
+            return rLine.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts a new peak of resident memory at the current use, so that the peak of building the
+// document does not hide the peak of opening it. False where the system cannot.
+bool ResetPeak()
+{
+#ifdef __GLIBC__
+    // Memory freed after building stays resident in the allocator's pools and would be reused
+    // unseen; handing it back first makes the new peak count what opening takes.
+    malloc_trim(0);
+#endif
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 // The process's peak resident memory so far, in kilobytes.
 long PeakKilobytes()
 {
+    const long peak = StatusKilobytes("VmHWM");
+    if (peak >= 0)
+        return peak;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
@@ -148,7 +183,8 @@ int main(int argc, char* argv[])
 
     // Growth: ten times the elements should cost ten times the time, and memory in step.
     const QByteArray many = BuildDocument(ManyApart);
-    const long peakBefore = PeakKilobytes();
+    const bool bPeakReset = ResetPeak();
+    const long peakBefore = bPeakReset ? StatusKilobytes("VmRSS") : PeakKilobytes();
     const qint64 manyTime = Fastest(
         [&]
         {
@@ -163,7 +199,19 @@ int main(int argc, char* argv[])
         << " (target <= 1.3)\n";
     out << "peak memory added: " << peakAdded / 1024 << " MB, "
         << QString::number(double(peakAdded) * 1024.0 / ManyApart, 'f', 0)
-        << " bytes per element (target: 60 MB in all)\n";
+        << " bytes per element (target: 60 MB in all)"
+        << (bPeakReset ? "" : "; the peak could not be reset, so this is a lower bound") << "\n";
+    if (bPeakReset && ResetPeak())
+    {
+        // What the document tree alone takes, for comparison.
+        const long domBefore = StatusKilobytes("VmRSS");
+        {
+            QDomDocument dom;
+            dom.setContent(many, true);
+        }
+        out << "  of which the bare QDom tree of the document: "
+            << (PeakKilobytes() - domBefore) / 1024 << " MB\n";
+    }
     if (!bOk)
         out << "warning: the editor's save differed from the document it opened\n";
     return bOk ? 0 : 1;

@@ -209,6 +209,28 @@ QWidget* GridContainer::CreateNumberEditor(FacetraGraphicsItem* pItem, const QVa
     {
         pSpin->setValue(rValue.toDouble());
     }
+    ConnectNumberEditor(pSpin, pItem, eKey);
+    return pSpin;
+}
+
+QDoubleSpinBox* GridContainer::CreateSpinBox(FacetraGraphicsItem* pItem, const QVariant& rValue,
+                                             PropertyType eKey, double dMinimum, double dMaximum,
+                                             int iDecimals, const QString& rqsSpecial)
+{
+    auto* pSpin = new QDoubleSpinBox;
+    pSpin->setRange(dMinimum, dMaximum);
+    pSpin->setDecimals(qMax(0, iDecimals));
+    pSpin->setSingleStep(1.0);
+    const bool bVaries = rValue.toString() == SelectionEdit::VariesText();
+    pSpin->setSpecialValueText(bVaries ? SelectionEdit::VariesText() : rqsSpecial);
+    pSpin->setValue(bVaries ? dMinimum : rValue.toDouble());
+    ConnectNumberEditor(pSpin, pItem, eKey);
+    return pSpin;
+}
+
+void GridContainer::ConnectNumberEditor(QDoubleSpinBox* pSpin, FacetraGraphicsItem* pItem,
+                                        PropertyType eKey)
+{
     const QVariant stored = pItem->GetProperty(eKey);
     // Leaving the field without a change is no edit: it would add an undo step
     // and, for a varying value, overwrite every item with the shown minimum.
@@ -221,7 +243,6 @@ QWidget* GridContainer::CreateNumberEditor(FacetraGraphicsItem* pItem, const QVa
                 *pShown = pSpin->value();
                 OnPropertyEdited(eKey, LikeStored(stored, pSpin->value()));
             });
-    return pSpin;
 }
 
 QWidget* GridContainer::CreateTextEditor(FacetraGraphicsItem* /*pItem*/, const QVariant& rValue,

@@ -8,6 +8,7 @@
 
 #include "properties/propertycontainer.h"
 
+class QDoubleSpinBox;
 class QGridLayout;
 
 namespace gui
@@ -52,6 +53,14 @@ public slots:
 protected:
     // The editor for the value's class: choice, number, optional marker, text.
     QWidget* CreateEditor(FacetraGraphicsItem* pItem, const QVariant& rValue, PropertyType eKey);
+    // Sends a finished change of the field, in the type the item stores, as an edit of the
+    // key; call it once the field shows the value it starts with.
+    void ConnectNumberEditor(QDoubleSpinBox* pSpin, FacetraGraphicsItem* pItem, PropertyType eKey);
+    // A number field with the given range, decimals and single step 1, showing the value (or
+    // the varying text); a non-empty special text names the minimum, as "not used" does.
+    QDoubleSpinBox* CreateSpinBox(FacetraGraphicsItem* pItem, const QVariant& rValue,
+                                  PropertyType eKey, double dMinimum, double dMaximum,
+                                  int iDecimals, const QString& rqsSpecial = QString());
     // Removes the rows; the widgets go later, one of them may be sending a signal.
     void ClearRows();
     QGridLayout* Grid() const { return m_pGrid; }

@@ -11,6 +11,9 @@
 #include "properties/defaultsloader.h"
 #include "properties/gridcontainer.h"
 #include "properties/limitscontainer.h"
+#include "properties/scalecolorscontainer.h"
+#include "properties/scalecontainer.h"
+#include "properties/scalemarkerscontainer.h"
 #include "properties/selectionedit.h"
 #include "scene/editcommand.h"
 #include "scene/facetragraphicsitem.h"
@@ -72,8 +75,14 @@ PropertyContainer* WidgetProperties::CreateContainer(PropertyGroup eSection)
         return new AlarmContainer(eSection);
     case pgColor:
         return new ColorContainer(eSection);
+    case pgScale:
+    case pgScaleStyle:
+        return new ScaleContainer(eSection);
+    case pgScaleColors:
+        return new ScaleColorsContainer(eSection);
+    case pgScaleMarkers:
+        return new ScaleMarkersContainer(eSection);
     default:
-        // The scale sections use the generic rows until they get boxes of their own.
         return new GridContainer(eSection);
     }
 }

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
 
 #include "parameter/format.h"
@@ -38,7 +39,60 @@ QMap<QString, QString> FacetraGraphicsItem::GetXmlAttributes() const
 
 QSize FacetraGraphicsItem::GetSize() const
 {
-    return pixmap().size();
+    if (m_bPicturePending)
+        return m_pendingSize;
+    return QGraphicsPixmapItem::pixmap().size();
+}
+
+QSize FacetraGraphicsItem::PreparePicture()
+{
+    return QSize();
+}
+
+QRectF FacetraGraphicsItem::boundingRect() const
+{
+    if (!m_bPicturePending)
+        return QGraphicsPixmapItem::boundingRect();
+    if (m_pendingSize.isEmpty())
+        return QRectF();
+    const QRectF bounds(offset(), QSizeF(m_pendingSize));
+    // The toolkit widens the bounds of a selectable picture by half a pen on every side.
+    if (flags() & ItemIsSelectable)
+        return bounds.adjusted(-0.5, -0.5, 0.5, 0.5);
+    return bounds;
+}
+
+QPainterPath FacetraGraphicsItem::shape() const
+{
+    if (m_bPicturePending && shapeMode() == BoundingRectShape)
+    {
+        QPainterPath path;
+        path.addRect(QRectF(offset(), QSizeF(m_pendingSize)));
+        return path;
+    }
+    // Other shapes follow the pixels.
+    const_cast<FacetraGraphicsItem*>(this)->EnsurePicture();
+    return QGraphicsPixmapItem::shape();
+}
+
+QPixmap FacetraGraphicsItem::pixmap() const
+{
+    // A pending picture is a cache not yet filled: filling it does not change the element.
+    const_cast<FacetraGraphicsItem*>(this)->EnsurePicture();
+    return QGraphicsPixmapItem::pixmap();
+}
+
+void FacetraGraphicsItem::setPixmap(const QPixmap& rPixmap)
+{
+    QGraphicsPixmapItem::setPixmap(rPixmap);
+    m_bPicturePending = false;
+}
+
+void FacetraGraphicsItem::EnsurePicture()
+{
+    if (m_bPicturePending)
+        Redraw();
+    m_bPicturePending = false;
 }
 
 QRect FacetraGraphicsItem::GetRect() const
@@ -297,6 +351,7 @@ void FacetraGraphicsItem::paint(QPainter* pPainter, const QStyleOptionGraphicsIt
             Redraw();
         }
     }
+    EnsurePicture();
     if (IsInsidePage())
     {
         QGraphicsPixmapItem::paint(pPainter, pOption, pWidget);
@@ -448,8 +503,28 @@ void FacetraGraphicsItem::NotifyPropertiesChanged()
 void FacetraGraphicsItem::RefreshItem()
 {
     Redraw();
+    m_bPicturePending = false;
     // Every path that changes an element refreshes it (opening, edits, undo, redo, units):
     // the warning mark and tooltip follow its properties.
+    Validate();
+    update();
+    NotifyModified();
+}
+
+void FacetraGraphicsItem::RefreshItemDeferred()
+{
+    const QSize size = PreparePicture();
+    if (!size.isValid())
+    {
+        RefreshItem();
+        return;
+    }
+    prepareGeometryChange();
+    m_pendingSize = size;
+    m_bPicturePending = true;
+    // An earlier picture no longer matches the properties; its memory is not kept.
+    if (!QGraphicsPixmapItem::pixmap().isNull())
+        QGraphicsPixmapItem::setPixmap(QPixmap());
     Validate();
     update();
     NotifyModified();

@@ -65,6 +65,10 @@ public:
     virtual bool IsInGroup() const;
     // Paints the pixmap from the properties.
     virtual void Redraw() = 0;
+    // Does what Redraw does except painting: applies the same bounds to the properties, keeps
+    // the same anchor, and returns the size of the picture Redraw would paint. An invalid size
+    // when the kind can only tell by painting.
+    virtual QSize PreparePicture();
     virtual void SetSize(const QSize& rSize);
     // Never below 1 pixel: an item of size 0 could no longer be seen or grabbed.
     virtual void GrowHeight(int nDelta);
@@ -85,6 +89,19 @@ public:
     virtual FacetraScene* GetScene() const;
 
     int type() const override;
+    // While the picture is pending, the bounds and shape come from its prepared size.
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
+    // The picture, painted first if it is pending. Hides the toolkit's accessor so that
+    // whoever asks an element for its pixels gets them up to date.
+    QPixmap pixmap() const;
+    // Replaces the picture; it is no longer pending.
+    void setPixmap(const QPixmap& rPixmap);
+    // True between a deferred refresh and the first time the picture is needed.
+    bool IsPicturePending() const { return m_bPicturePending; }
+    // Paints a pending picture now.
+    void EnsurePicture();
 
     // Property storage.
     bool HasProperty(PropertyType eKey) const;
@@ -111,6 +128,9 @@ public:
     void NotifyPropertiesChanged();
     // Redraw, then mark the page modified.
     void RefreshItem();
+    // The same, but the picture is only prepared and painted when it is first shown or asked
+    // for: a project read from a file may hold many elements that are never seen.
+    void RefreshItemDeferred();
 
     bool IsGroupable() const { return m_bGroupable; }
     void SetGroupable(bool bGroupable) { m_bGroupable = bGroupable; }
@@ -150,6 +170,9 @@ private:
     const parameter::GlobalUnits* m_pUnits;
     PropertyList m_lProperties;
     QColor m_stateColor;
+    // Size of the pending picture.
+    QSize m_pendingSize;
+    bool m_bPicturePending = false;
     bool m_bValid;
     bool m_bGroupable;
     bool m_bDeletable;

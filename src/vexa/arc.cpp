@@ -39,4 +39,9 @@ void Arc::Redraw()
                                        fPosition, GetStateColor()));
 }
 
+QSize Arc::PreparePicture()
+{
+    return GaugePainter::ArcSize();
+}
+
 } // namespace gui::vexa

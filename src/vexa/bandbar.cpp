@@ -59,4 +59,9 @@ void BandBar::Redraw()
     setPixmap(Picture(iLength, GaugePainter::Percent(fPosition)));
 }
 
+QSize BandBar::PreparePicture()
+{
+    return PictureSize(ShapeSize::Apply(*this, m_eLength, MinimumBarLength));
+}
+
 } // namespace gui::vexa

@@ -16,6 +16,7 @@ public:
     void InitFlags() override;
     QStringList GetWarnings() const override;
     void Redraw() override;
+    QSize PreparePicture() override;
 
 protected:
     // A bar whose length is the property eLength (the width or the height).
@@ -24,6 +25,8 @@ protected:
 
     // The bar of the given length with its marker at iPercent.
     virtual QPixmap Picture(int iLength, int iPercent) const = 0;
+    // The size of that picture.
+    virtual QSize PictureSize(int iLength) const = 0;
 
 private:
     PropertyType m_eLength;

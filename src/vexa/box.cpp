@@ -28,4 +28,9 @@ void Box::Redraw()
     setPixmap(GaugePainter::BoxPicture(LabelBytes(), ValueText()));
 }
 
+QSize Box::PreparePicture()
+{
+    return GaugePainter::BoxSize();
+}
+
 } // namespace gui::vexa

@@ -16,6 +16,7 @@ public:
     QString GetTypeKey() const override { return QStringLiteral("navbox"); }
     QStringList GetWarnings() const override;
     void Redraw() override;
+    QSize PreparePicture() override;
 };
 
 } // namespace gui::vexa

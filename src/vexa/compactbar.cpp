@@ -39,4 +39,9 @@ void CompactBar::Redraw()
                                               LowEndId(), HighEndId(), GetStateColor()));
 }
 
+QSize CompactBar::PreparePicture()
+{
+    return GaugePainter::CompactBarSize(GetProperty(ptCount).toInt());
+}
+
 } // namespace gui::vexa

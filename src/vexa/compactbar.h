@@ -17,6 +17,7 @@ public:
     QStringList GetChoices(PropertyType eKey) const override;
     QStringList GetWarnings() const override;
     void Redraw() override;
+    QSize PreparePicture() override;
 };
 
 } // namespace gui::vexa

@@ -254,7 +254,7 @@ void ElementXml::Write(const Base& rElement, XmlWriter& rWriter)
     // Group members are stored at their scene position; groups themselves are not stored.
     const QPointF scenePos = rElement.scenePos();
     const int iX =
-        Coordinate(scenePos.x() + AnchorOffset(AlignmentKey(rElement), rElement.pixmap().width()));
+        Coordinate(scenePos.x() + AnchorOffset(AlignmentKey(rElement), rElement.GetSize().width()));
     rWriter.TextElement(QStringLiteral("x"), QString::number(iX));
     rWriter.TextElement(QStringLiteral("y"), QString::number(Coordinate(scenePos.y())));
 
@@ -447,14 +447,15 @@ void ElementXml::Read(Base& rElement, const QDomElement& rXml)
     }
     rElement.SetProperties(limits);
 
-    rElement.RefreshItem();
+    // The picture is painted when first shown: many elements of a large project never are.
+    rElement.RefreshItemDeferred();
 
     // The stored x of an aligned element is its anchor. It is turned back into the left edge
-    // with the width of the picture just painted from the loaded text and font, so a centred
-    // or right-aligned element comes back exactly where it was saved.
+    // with the width of the picture for the loaded text and font, so a centred or
+    // right-aligned element comes back exactly where it was saved.
     const int iX = ReadCoordinate(childText("x"));
     const int iY = ReadCoordinate(childText("y"));
-    const int iWidth = rElement.pixmap().width();
+    const int iWidth = rElement.GetSize().width();
     rElement.setPos(iX - AnchorOffset(AlignmentKey(rElement), iWidth), iY);
 }
 

@@ -31,4 +31,9 @@ void EngineStatus::Redraw()
     setPixmap(GaugePainter::EngineStatusPicture(ChoiceId(ptEngineType), GetStateColor()));
 }
 
+QSize EngineStatus::PreparePicture()
+{
+    return GaugePainter::EngineStatusSize();
+}
+
 } // namespace gui::vexa

@@ -46,4 +46,9 @@ void FuelBar::Redraw()
                                            FloatProperty(ptGreenLow), fCapacity, GetStateColor()));
 }
 
+QSize FuelBar::PreparePicture()
+{
+    return GaugePainter::FuelBarSize();
+}
+
 } // namespace gui::vexa

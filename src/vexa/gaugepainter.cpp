@@ -35,6 +35,9 @@ constexpr float DegreesToRadians = 0.017453292f;
 
 constexpr int EngineUlPower = 3;
 
+constexpr int MinimumCylinders = 2;
+constexpr int MaximumCylinders = 12;
+
 QColor Opaque(quint32 screenColor)
 {
     return QColor::fromRgb(QRgb(screenColor | 0xFF000000));
@@ -344,9 +347,16 @@ void GaugePainter::DrawEngineStatus(QPainter& painter, int engineType, const QCo
     DrawText(painter, 45, 28, "OK", FontTiny, color, ElementPainter::alLeft);
 }
 
+QSize GaugePainter::CompactBarSize(int count)
+{
+    // Rows for 2 to 12 cylinders; anything else read from a damaged file is kept in range.
+    count = std::clamp(count, MinimumCylinders, MaximumCylinders);
+    return QSize(BarElementWidth, 11 * count + 17);
+}
+
 QPixmap GaugePainter::HorizontalBarPicture(int width, int p, int lowEnd, int highEnd)
 {
-    ElementPicture picture(width, 16);
+    ElementPicture picture(HorizontalBarSize(width));
     QPainter& painter = picture.Painter();
     DrawBandBar(painter, 0, 2, width, 12, p, lowEnd, highEnd);
     return picture.Take();
@@ -354,7 +364,7 @@ QPixmap GaugePainter::HorizontalBarPicture(int width, int p, int lowEnd, int hig
 
 QPixmap GaugePainter::VerticalBarPicture(int height, int p, int lowEnd, int highEnd)
 {
-    ElementPicture picture(16, height);
+    ElementPicture picture(VerticalBarSize(height));
     QPainter& painter = picture.Painter();
     DrawVerticalBandBar(painter, 2, 0, 12, height, p, lowEnd, highEnd);
     return picture.Take();
@@ -364,7 +374,7 @@ QPixmap GaugePainter::CompoundBarPicture(const QByteArray& label, const QByteArr
                                          int lowEnd, int highEnd, const QColor& color,
                                          const QColor& valueColor)
 {
-    ElementPicture picture(224, 33);
+    ElementPicture picture(CompoundBarSize());
     QPainter& painter = picture.Painter();
     DrawBandBar(painter, 0, 17, 110, 11, p, lowEnd, highEnd);
     DrawText(painter, 0, 0, label, FontTiny, color, ElementPainter::alLeft);
@@ -375,9 +385,8 @@ QPixmap GaugePainter::CompoundBarPicture(const QByteArray& label, const QByteArr
 QPixmap GaugePainter::CompactBarPicture(int count, const QByteArray& label, const QByteArray& value,
                                         int p, int lowEnd, int highEnd, const QColor& color)
 {
-    // Rows for 2 to 12 cylinders; anything else read from a damaged file is kept in range.
-    count = std::clamp(count, 2, 12);
-    ElementPicture picture(224, 11 * count + 17);
+    count = std::clamp(count, MinimumCylinders, MaximumCylinders);
+    ElementPicture picture(CompactBarSize(count));
     QPainter& painter = picture.Painter();
     for (int i = 0; i < count; ++i)
     {
@@ -395,7 +404,7 @@ QPixmap GaugePainter::CompactBarPicture(int count, const QByteArray& label, cons
 QPixmap GaugePainter::FuelBarPicture(int p, float yellowLow, float greenLow, float capacity,
                                      const QColor& color)
 {
-    ElementPicture picture(27, 117);
+    ElementPicture picture(FuelBarSize());
     QPainter& painter = picture.Painter();
     DrawTube(painter, 0, 0, 17, 110, p, yellowLow, greenLow, capacity, color);
     return picture.Take();
@@ -403,7 +412,7 @@ QPixmap GaugePainter::FuelBarPicture(int p, float yellowLow, float greenLow, flo
 
 QPixmap GaugePainter::SliderPicture(int knob, bool horizontal)
 {
-    ElementPicture picture(horizontal ? QSize(113, 25) : QSize(25, 113));
+    ElementPicture picture(SliderSize(horizontal));
     QPainter& painter = picture.Painter();
     DrawSlider(painter, knob, horizontal);
     return picture.Take();
@@ -411,7 +420,7 @@ QPixmap GaugePainter::SliderPicture(int knob, bool horizontal)
 
 QPixmap GaugePainter::BoxPicture(const QByteArray& label, const QByteArray& value)
 {
-    ElementPicture picture(99, 62);
+    ElementPicture picture(BoxSize());
     QPainter& painter = picture.Painter();
     DrawBox(painter, 0, 0, 99, 62, label, value, 0xFFFFFF, 0x707070, 0xFFFFFF, 0);
     return picture.Take();
@@ -420,7 +429,7 @@ QPixmap GaugePainter::BoxPicture(const QByteArray& label, const QByteArray& valu
 QPixmap GaugePainter::ArcPicture(const QByteArray& label, const QByteArray& value, int lowEnd,
                                  int highEnd, float position, const QColor& color)
 {
-    ElementPicture picture(134, 130);
+    ElementPicture picture(ArcSize());
     QPainter& painter = picture.Painter();
     DrawArc(painter, label, value, lowEnd, highEnd, position, color);
     return picture.Take();
@@ -428,7 +437,7 @@ QPixmap GaugePainter::ArcPicture(const QByteArray& label, const QByteArray& valu
 
 QPixmap GaugePainter::EngineStatusPicture(int engineType, const QColor& color)
 {
-    ElementPicture picture(100, 42);
+    ElementPicture picture(EngineStatusSize());
     QPainter& painter = picture.Painter();
     DrawEngineStatus(painter, engineType, color);
     return picture.Take();

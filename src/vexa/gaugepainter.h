@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QtGlobal>
 
 #include "engine/screencolor.h"
@@ -97,6 +98,21 @@ public:
     // Captions and status lights of the engine status block for an engine-type id.
     static void DrawEngineStatus(QPainter& painter, int engineType, const QColor& color);
 
+    // Sizes of the whole pictures below, known without painting them.
+    static QSize HorizontalBarSize(int width) { return QSize(width, BarThickness); }
+    static QSize VerticalBarSize(int height) { return QSize(BarThickness, height); }
+    static QSize CompoundBarSize() { return QSize(BarElementWidth, 33); }
+    // The count is kept within 2 to 12.
+    static QSize CompactBarSize(int count);
+    static QSize FuelBarSize() { return QSize(27, 117); }
+    static QSize SliderSize(bool horizontal)
+    {
+        return horizontal ? QSize(SliderLength, SliderWidth) : QSize(SliderWidth, SliderLength);
+    }
+    static QSize BoxSize() { return QSize(99, 62); }
+    static QSize ArcSize() { return QSize(134, 130); }
+    static QSize EngineStatusSize() { return QSize(100, 42); }
+
     // Whole pictures of the element kinds, on transparent pixmaps of their fixed sizes.
     // width x 16.
     static QPixmap HorizontalBarPicture(int width, int p, int lowEnd, int highEnd);
@@ -128,6 +144,11 @@ public:
                           const QColor& color, int alignment);
 
 private:
+    static constexpr int BarThickness = 16;
+    static constexpr int BarElementWidth = 224;
+    static constexpr int SliderLength = 113;
+    static constexpr int SliderWidth = 25;
+
     static void DrawBands(QPainter& painter, int x, int y, int w, int h, int lowEnd, int highEnd);
     static void DrawMarker(QPainter& painter, int x, int y, int w, int h, int p);
 };

@@ -16,4 +16,9 @@ QPixmap HorizontalBar::Picture(int iLength, int iPercent) const
     return GaugePainter::HorizontalBarPicture(iLength, iPercent, LowEndId(), HighEndId());
 }
 
+QSize HorizontalBar::PictureSize(int iLength) const
+{
+    return GaugePainter::HorizontalBarSize(iLength);
+}
+
 } // namespace gui::vexa

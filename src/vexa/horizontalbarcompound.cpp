@@ -51,4 +51,9 @@ void HorizontalBarCompound::Redraw()
                                                HighEndId(), GetStateColor(), valueColor));
 }
 
+QSize HorizontalBarCompound::PreparePicture()
+{
+    return GaugePainter::CompoundBarSize();
+}
+
 } // namespace gui::vexa

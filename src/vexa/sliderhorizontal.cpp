@@ -36,4 +36,9 @@ void SliderHorizontal::Redraw()
     setPixmap(GaugePainter::SliderPicture(GaugePainter::SliderKnob(fFraction), true));
 }
 
+QSize SliderHorizontal::PreparePicture()
+{
+    return GaugePainter::SliderSize(true);
+}
+
 } // namespace gui::vexa

@@ -17,6 +17,7 @@ public:
     bool IsInsidePage() const override;
     QStringList GetWarnings() const override;
     void Redraw() override;
+    QSize PreparePicture() override;
 };
 
 } // namespace gui::vexa

@@ -47,4 +47,9 @@ void SliderVertical::Redraw()
     setPixmap(GaugePainter::SliderPicture(GaugePainter::SliderKnob(fFraction), false));
 }
 
+QSize SliderVertical::PreparePicture()
+{
+    return GaugePainter::SliderSize(false);
+}
+
 } // namespace gui::vexa

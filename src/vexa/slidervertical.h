@@ -18,6 +18,7 @@ public:
     bool IsInsidePage() const override;
     QStringList GetWarnings() const override;
     void Redraw() override;
+    QSize PreparePicture() override;
 
     // Pixels the page test allows beyond the picture for the overhanging knob.
     static constexpr int KnobOverhang = 5;

@@ -54,4 +54,9 @@ void Text::Redraw()
     setPixmap(picture.Take());
 }
 
+QSize Text::PreparePicture()
+{
+    return ElementPainter::MeasureText(DisplayedBytes(), FontIdOf());
+}
+
 } // namespace gui::vexa

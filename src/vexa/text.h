@@ -17,6 +17,7 @@ public:
     QStringList GetChoices(PropertyType eKey) const override;
     QStringList GetWarnings() const override;
     void Redraw() override;
+    QSize PreparePicture() override;
 
     // The glyph codes drawn: the label, or "x" when it would leave nothing visible.
     QByteArray DisplayedBytes() const;

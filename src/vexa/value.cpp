@@ -185,9 +185,19 @@ void Value::Redraw()
         ElementPainter::DrawText(picture.Painter(), iX, 0, text, iFont, GetStateColor(),
                                  iAlignment);
     setPixmap(picture.Take());
+    KeepAnchor(iWidth, iAlignment);
+}
 
-    // Keep the anchor: the right edge of a right-aligned value, the centre of a
-    // centred one.
+QSize Value::PreparePicture()
+{
+    const QSize size = ElementPainter::MeasureText(ValueText(), FontIdOf());
+    KeepAnchor(size.width(), ChoiceId(ptAlignment));
+    return size;
+}
+
+void Value::KeepAnchor(int iWidth, int iAlignment)
+{
+    // The anchor is the right edge of a right-aligned value and the centre of a centred one.
     if (m_paintedWidth != 0 && iAlignment != aiLeft)
     {
         int iShift = 0;

@@ -26,6 +26,7 @@ public:
     QStringList GetChoices(PropertyType eKey) const override;
     QStringList GetWarnings() const override;
     void Redraw() override;
+    QSize PreparePicture() override;
 
     // The test value as the instrument shows the bound function: at most 19
     // glyph codes, the unit symbol last.
@@ -36,6 +37,9 @@ public:
     int GetPaintedWidth() const { return m_paintedWidth; }
 
 private:
+    // Moves the element so that its anchor stays where it was for a picture of the new width.
+    void KeepAnchor(int iWidth, int iAlignment);
+
     int m_paintedWidth = 0;
 };
 

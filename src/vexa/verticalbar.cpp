@@ -16,4 +16,9 @@ QPixmap VerticalBar::Picture(int iLength, int iPercent) const
     return GaugePainter::VerticalBarPicture(iLength, iPercent, LowEndId(), HighEndId());
 }
 
+QSize VerticalBar::PictureSize(int iLength) const
+{
+    return GaugePainter::VerticalBarSize(iLength);
+}
+
 } // namespace gui::vexa

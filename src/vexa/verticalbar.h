@@ -17,6 +17,7 @@ public:
 
 protected:
     QPixmap Picture(int iLength, int iPercent) const override;
+    QSize PictureSize(int iLength) const override;
 };
 
 } // namespace gui::vexa
