@@ -16,32 +16,6 @@
 namespace gui
 {
 
-namespace
-{
-
-// The elements of a page in the order the project file lists them, group members included.
-QList<FacetraGraphicsItem*> PageElements(FacetraScene& rScene)
-{
-    QList<FacetraGraphicsItem*> elements;
-    for (QGraphicsItem* pGraphicsItem : rScene.items(Qt::DescendingOrder))
-    {
-        FacetraGraphicsItem* pItem = FacetraGraphicsItem::FromGraphicsItem(pGraphicsItem);
-        if (pItem && pItem->type() == ItemTypeElement)
-            elements << pItem;
-    }
-    return elements;
-}
-
-QString Where(const FacetraGraphicsItem& rItem)
-{
-    const QPoint position = rItem.scenePos().toPoint();
-    return QStringLiteral("%1 at (%2, %3)")
-        .arg(rItem.GetTypeKey())
-        .arg(position.x())
-        .arg(position.y());
-}
-
-} // namespace
 
 QString DefaultsCommand::Name() const
 {
@@ -74,15 +48,15 @@ int DefaultsCommand::Run()
     for (Page* pPage : pModel->Pages())
     {
         const int iId = EditCommand::NewId();
-        for (FacetraGraphicsItem* pItem : PageElements(*pPage->Scene()))
+        for (FacetraGraphicsItem* pItem : pPage->Scene()->ElementsInFileOrder())
         {
             switch (DefaultsLoader::Load(pItem, iEngine, pPage->UndoStack(), iId))
             {
             case DefaultsLoader::lsLoaded:
-                Out() << Where(*pItem) << ": defaults loaded\n";
+                Out() << pItem->Where() << ": defaults loaded\n";
                 break;
             case DefaultsLoader::lsUnmappable:
-                Out() << Where(*pItem) << ": the default bands do not fit its limits\n";
+                Out() << pItem->Where() << ": the default bands do not fit its limits\n";
                 break;
             default:
                 break;

@@ -131,18 +131,9 @@ QStringList AbstractModel::Findings() const
         return findings;
     const FacetraScene& rScene = *m_pages.front()->Scene();
     int iInside = 0;
-    // In the order the project file lists the elements, topmost first; groups and the scale
-    // are no elements.
-    for (QGraphicsItem* pGraphicsItem : rScene.items(Qt::DescendingOrder))
+    for (const FacetraGraphicsItem* pElement : rScene.ElementsInFileOrder())
     {
-        const FacetraGraphicsItem* pElement = FacetraGraphicsItem::FromGraphicsItem(pGraphicsItem);
-        if (pElement == nullptr || pElement->type() != ItemTypeElement)
-            continue;
-        const QPoint position = pElement->scenePos().toPoint();
-        const QString qsWhere = QStringLiteral("%1 at (%2, %3)")
-                                    .arg(pElement->GetTypeKey())
-                                    .arg(position.x())
-                                    .arg(position.y());
+        const QString qsWhere = pElement->Where();
         if (pElement->IsInsidePage())
             ++iInside;
         else

@@ -265,20 +265,17 @@ int ModelVexa::WritePanels(XmlWriter& rWriter)
     const QString qsPanel = QStringLiteral("panel");
     const QString qsAliens = QStringLiteral("aliens");
     FacetraScene* pScene = FirstScene();
-    const QList<QGraphicsItem*> items =
-        pScene != nullptr ? pScene->items(Qt::DescendingOrder) : QList<QGraphicsItem*>();
+    // Groups are not stored (their members are, one by one), nor is the scale here.
+    const QList<FacetraGraphicsItem*> elements =
+        pScene != nullptr ? pScene->ElementsInFileOrder() : QList<FacetraGraphicsItem*>();
 
     // n counts the elements inside the screen; beyond the capacity, and outside the screen,
     // elements are stored apart.
     int n = 0;
     QList<const FacetraGraphicsItem*> aliens;
     rWriter.OpenElement(qsPanel);
-    for (QGraphicsItem* pGraphicsItem : items)
+    for (const FacetraGraphicsItem* pItem : elements)
     {
-        // Groups are not stored (their members are, one by one), nor is the scale here.
-        const FacetraGraphicsItem* pItem = FacetraGraphicsItem::FromGraphicsItem(pGraphicsItem);
-        if (pItem == nullptr || pItem->type() != ItemTypeElement)
-            continue;
         const bool bInside = pItem->IsInsidePage();
         if (n > Capacity - 1 || !bInside)
         {

@@ -542,6 +542,12 @@ const QGraphicsItem* FacetraGraphicsItem::GraphicsItem() const
     return const_cast<FacetraGraphicsItem*>(this)->GraphicsItem();
 }
 
+QString FacetraGraphicsItem::Where() const
+{
+    const QPoint position = scenePos().toPoint();
+    return QStringLiteral("%1 at (%2, %3)").arg(GetTypeKey()).arg(position.x()).arg(position.y());
+}
+
 FacetraGraphicsItem* FacetraGraphicsItem::FromGraphicsItem(QGraphicsItem* pItem)
 {
     if (!pItem)

@@ -149,6 +149,8 @@ public:
     // The editable item behind a scene item, or null for anything else
     // (page background, grid lines, mask).
     static FacetraGraphicsItem* FromGraphicsItem(QGraphicsItem* pItem);
+    // "type-key at (x, y)": how reports name the item.
+    QString Where() const;
 
     static const QColor InsideColor;
     static const QColor AcrossColor;

@@ -660,4 +660,16 @@ void FacetraScene::OnChanged()
                  nViewWidth, nViewHeight);
 }
 
+QList<FacetraGraphicsItem*> FacetraScene::ElementsInFileOrder() const
+{
+    QList<FacetraGraphicsItem*> elements;
+    for (QGraphicsItem* pGraphicsItem : items(Qt::DescendingOrder))
+    {
+        FacetraGraphicsItem* pItem = FacetraGraphicsItem::FromGraphicsItem(pGraphicsItem);
+        if (pItem != nullptr && pItem->type() == ItemTypeElement)
+            elements << pItem;
+    }
+    return elements;
+}
+
 } // namespace gui

@@ -62,6 +62,9 @@ public:
 
     void SetScaleItem(ScaleGraphicsItem* pItem);
     ScaleGraphicsItem* GetScaleItem() const { return m_pScaleItem; }
+    // The elements in the order the project file lists them, topmost first, group members
+    // included; groups, the scale and decorations are no elements.
+    QList<FacetraGraphicsItem*> ElementsInFileOrder() const;
     void SetScaleEnabled(bool bEnabled);
     void AddMask(const QPixmap& rPixmap, const QPoint& rPosition);
 
