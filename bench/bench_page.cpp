@@ -2,7 +2,7 @@
 // more outside it is repainted in full at every zoom level, and the same
 // pixmaps are painted with a bare QPainter into an image of the same size
 // with the same transformation. The ratio page / bare is printed per level;
-// the page should stay within twice the bare cost.
+// the page should stay within one and a half times the bare cost.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -237,6 +237,6 @@ int main(int argc, char** argv)
         std::printf("zoom level %2d: page %8.1f us, bare %8.1f us, ratio %.2f\n", iLevel,
                     dPage / 1000, dBare / 1000, dRatio);
     }
-    std::printf("worst ratio %.2f (target <= 2)\n", dWorst);
+    std::printf("worst ratio %.2f (target <= 1.5)\n", dWorst);
     return 0;
 }

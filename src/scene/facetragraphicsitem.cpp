@@ -18,6 +18,7 @@ namespace gui
 const QColor FacetraGraphicsItem::InsideColor = QColor(Qt::white);
 const QColor FacetraGraphicsItem::AcrossColor = QColor(Qt::gray);
 const QColor FacetraGraphicsItem::OutsideColor = QColor(Qt::black);
+const qreal FacetraGraphicsItem::VeilOpacity = 0.3;
 
 FacetraGraphicsItem::FacetraGraphicsItem(const parameter::GlobalUnits* pUnits)
     : QObject(nullptr), QGraphicsPixmapItem(nullptr), m_pUnits(pUnits), m_stateColor(InsideColor),
@@ -41,7 +42,7 @@ QSize FacetraGraphicsItem::GetSize() const
 {
     if (m_bPicturePending)
         return m_pendingSize;
-    return QGraphicsPixmapItem::pixmap().size();
+    return m_picturePixels;
 }
 
 QSize FacetraGraphicsItem::PreparePicture()
@@ -51,12 +52,13 @@ QSize FacetraGraphicsItem::PreparePicture()
 
 QRectF FacetraGraphicsItem::boundingRect() const
 {
-    if (!m_bPicturePending)
-        return QGraphicsPixmapItem::boundingRect();
-    if (m_pendingSize.isEmpty())
+    // Asked several times per item and repaint: the size is kept rather than read from the
+    // picture each time. The bounds are the toolkit's own, which widens those of a selectable
+    // picture by half a pen on every side.
+    const QSizeF size = m_bPicturePending ? QSizeF(m_pendingSize) : m_pictureSize;
+    if (size.isEmpty())
         return QRectF();
-    const QRectF bounds(offset(), QSizeF(m_pendingSize));
-    // The toolkit widens the bounds of a selectable picture by half a pen on every side.
+    const QRectF bounds(offset(), size);
     if (flags() & ItemIsSelectable)
         return bounds.adjusted(-0.5, -0.5, 0.5, 0.5);
     return bounds;
@@ -85,6 +87,9 @@ QPixmap FacetraGraphicsItem::pixmap() const
 void FacetraGraphicsItem::setPixmap(const QPixmap& rPixmap)
 {
     QGraphicsPixmapItem::setPixmap(rPixmap);
+    m_picturePixels = rPixmap.size();
+    m_pictureSize =
+        rPixmap.isNull() ? QSizeF() : QSizeF(rPixmap.size()) / rPixmap.devicePixelRatio();
     m_bPicturePending = false;
 }
 
@@ -330,7 +335,12 @@ void FacetraGraphicsItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* pEvent)
 
 QColor FacetraGraphicsItem::ComputeStateColor() const
 {
-    if (IsInsidePage())
+    return StateColor(IsInsidePage());
+}
+
+QColor FacetraGraphicsItem::StateColor(bool bInside) const
+{
+    if (bInside)
         return InsideColor;
     const FacetraScene* pScene = GetScene();
     if (pScene && pScene->GetPageRect().intersects(GetRect()))
@@ -341,18 +351,26 @@ QColor FacetraGraphicsItem::ComputeStateColor() const
 void FacetraGraphicsItem::paint(QPainter* pPainter, const QStyleOptionGraphicsItem* pOption,
                                 QWidget* pWidget)
 {
+    // Every page repaint comes through here for every item in view: where the item lies is
+    // found once, and asked again only when the picture had to be painted first.
+    bool bInside = IsInsidePage();
     // Inside a group the group decides the colour and redraws its members.
     if (!IsInGroup())
     {
-        const QColor color = ComputeStateColor();
+        const QColor color = StateColor(bInside);
         if (color != m_stateColor)
         {
             m_stateColor = color;
             Redraw();
+            bInside = IsInsidePage();
         }
     }
-    EnsurePicture();
-    if (IsInsidePage())
+    if (m_bPicturePending)
+    {
+        EnsurePicture();
+        bInside = IsInsidePage();
+    }
+    if (bInside)
     {
         QGraphicsPixmapItem::paint(pPainter, pOption, pWidget);
     }
@@ -360,7 +378,7 @@ void FacetraGraphicsItem::paint(QPainter* pPainter, const QStyleOptionGraphicsIt
     {
         pPainter->setRenderHint(QPainter::SmoothPixmapTransform,
                                 transformationMode() == Qt::SmoothTransformation);
-        pPainter->drawPixmap(offset(), pixmap());
+        pPainter->drawPixmap(offset(), QGraphicsPixmapItem::pixmap());
         PaintOutsidePage(pPainter, boundingRect(), isSelected());
     }
     const FacetraScene* pScene = GetScene();
@@ -371,20 +389,22 @@ void FacetraGraphicsItem::paint(QPainter* pPainter, const QStyleOptionGraphicsIt
 void FacetraGraphicsItem::PaintOutsidePage(QPainter* pPainter, const QRectF& rBounds,
                                            bool bSelected) const
 {
-    pPainter->save();
-    if (bSelected)
+    if (!bSelected)
     {
-        QPen pen(Qt::red, 0, Qt::DashLine);
-        pen.setCosmetic(true);
-        pPainter->setPen(pen);
-        pPainter->setBrush(Qt::NoBrush);
-        pPainter->drawRect(rBounds);
-    }
-    else
-    {
-        pPainter->setOpacity(0.3);
+        // Only the opacity changes, so it alone is put back: saving the whole painter state
+        // for every veiled item would cost more than the veil.
+        const qreal dOpacity = pPainter->opacity();
+        pPainter->setOpacity(VeilOpacity);
         pPainter->fillRect(rBounds, Qt::red);
+        pPainter->setOpacity(dOpacity);
+        return;
     }
+    pPainter->save();
+    QPen pen(Qt::red, 0, Qt::DashLine);
+    pen.setCosmetic(true);
+    pPainter->setPen(pen);
+    pPainter->setBrush(Qt::NoBrush);
+    pPainter->drawRect(rBounds);
     pPainter->restore();
 }
 
@@ -525,6 +545,8 @@ void FacetraGraphicsItem::RefreshItemDeferred()
     // An earlier picture no longer matches the properties; its memory is not kept.
     if (!QGraphicsPixmapItem::pixmap().isNull())
         QGraphicsPixmapItem::setPixmap(QPixmap());
+    m_picturePixels = QSize();
+    m_pictureSize = QSizeF();
     Validate();
     update();
     NotifyModified();

@@ -155,10 +155,14 @@ public:
     static const QColor InsideColor;
     static const QColor AcrossColor;
     static const QColor OutsideColor;
+    // Opacity of the red veil over an item outside the page.
+    static const qreal VeilOpacity;
 
 protected:
     // Colour state of a rectangle relative to the page of the item's scene.
     QColor ComputeStateColor() const;
+    // The same, knowing already whether the item lies inside the page.
+    QColor StateColor(bool bInside) const;
     // Paint steps shared with the group: veil or frame outside the page, and
     // the warning mark.
     void PaintOutsidePage(QPainter* pPainter, const QRectF& rBounds, bool bSelected) const;
@@ -174,6 +178,9 @@ private:
     QColor m_stateColor;
     // Size of the pending picture.
     QSize m_pendingSize;
+    // Size of the painted picture in pixels and in scene units; empty without one.
+    QSize m_picturePixels;
+    QSizeF m_pictureSize;
     bool m_bPicturePending = false;
     bool m_bValid;
     bool m_bGroupable;

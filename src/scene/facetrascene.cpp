@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QGraphicsLineItem>
-#include <QGraphicsRectItem>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -20,6 +19,7 @@
 #include "scene/groupcommand.h"
 #include "scene/movecommand.h"
 #include "scene/movetocommand.h"
+#include "scene/pagebackgrounditem.h"
 #include "scene/resizecommand.h"
 #include "scene/scalegraphicsitem.h"
 #include "scene/ungroupcommand.h"
@@ -61,9 +61,10 @@ int NearerCandidate(int nFirst, int nSecond)
 FacetraScene::FacetraScene(const QSize& rPageSize, QUndoStack* pUndoStack, QObject* pParent)
     : QGraphicsScene(pParent), m_pageRect(QPoint(0, 0), rPageSize), m_pUndoStack(pUndoStack)
 {
-    QGraphicsRectItem* pBackground = addRect(QRectF(0, 0, rPageSize.width(), rPageSize.height()),
-                                             QPen(Qt::NoPen), QBrush(QColor(20, 20, 20)));
+    auto* pBackground =
+        new PageBackgroundItem(QRectF(QPointF(0, 0), QSizeF(rPageSize)), QColor(20, 20, 20));
     pBackground->setZValue(-2);
+    addItem(pBackground);
     connect(this, &QGraphicsScene::changed, this, &FacetraScene::OnChanged);
     // Undoing or redoing back to the saved state leaves nothing unsaved.
     if (m_pUndoStack)
