@@ -1,6 +1,6 @@
 // Start-up benchmark: time from process start to the first painted main window, for the
 // editor and for a bare QMainWindow program built in the same tree, measured alternately in
-// the same run. Prints both medians and their ratio (target: at most 1.5).
+// the same run. Prints both medians and their ratio (target: at most 1.3).
 //
 // Usage: bench_startup [rounds]   (needs a display, e.g. under xvfb-run, or
 //                                  QT_QPA_PLATFORM=offscreen)
@@ -86,6 +86,6 @@ int main(int argc, char* argv[])
     out << "rounds: " << nRounds << '\n'
         << "editor to first paint (median): " << QString::number(dEditor, 'f', 1) << " ms\n"
         << "bare QMainWindow (median):      " << QString::number(dBare, 'f', 1) << " ms\n"
-        << "ratio: " << QString::number(dRatio, 'f', 2) << " (target <= 1.5)\n";
-    return dRatio <= 1.5 ? 0 : 2;
+        << "ratio: " << QString::number(dRatio, 'f', 2) << " (target <= 1.3)\n";
+    return dRatio <= 1.3 ? 0 : 2;
 }

@@ -75,7 +75,6 @@ int main(int argc, char* argv[])
     gui::StartUp::ApplyDesktopIdentity();
     gui::StartUp::EnableHighDpiPixmaps();
     gui::StartUp::ApplyCLocale();
-    gui::StartUp::RegisterApplicationFont();
     gui::StartUp::CreateSharedMemoryFile();
 
     QCommandLineParser parser;

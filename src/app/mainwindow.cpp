@@ -22,6 +22,7 @@
 
 #include <iterator>
 
+#include "app/afterfirstpaint.h"
 #include "app/dialogabout.h"
 #include "app/dialoginstrument.h"
 #include "app/dialognew.h"
@@ -90,9 +91,16 @@ MainWindow::MainWindow(QWidget* pParent)
       m_pToolBar(new QToolBar(QStringLiteral("Main"), this))
 {
     // The theme's icon of the installed desktop entry when there is one, so the window and
-    // the application menu show the same picture; the built-in one otherwise.
-    setWindowIcon(QIcon::fromTheme(QString::fromLatin1(StartUp::DesktopId),
-                                   ResourceIcon::Load(QStringLiteral(":Icon"))));
+    // the application menu show the same picture; the built-in one otherwise. Looking it up
+    // in the theme and drawing it in every size the window system takes would hold up the
+    // first picture of the window, so it comes right after.
+    new AfterFirstPaint(this,
+                        [this]
+                        {
+                            setWindowIcon(
+                                QIcon::fromTheme(QString::fromLatin1(StartUp::DesktopId),
+                                                 ResourceIcon::Load(QStringLiteral(":Icon"))));
+                        });
     setWindowTitle(QCoreApplication::applicationName());
     setContextMenuPolicy(Qt::PreventContextMenu);
     setCentralWidget(m_pCentral);

@@ -1,7 +1,6 @@
 #include "startup.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -10,6 +9,7 @@
 #include "engine/font.h"
 #include "engine/screenengineqt.h"
 #include "file/sharedmemfile.h"
+#include "tovi/scalefont.h"
 
 namespace gui
 {
@@ -42,7 +42,7 @@ void StartUp::ApplyCLocale()
 
 bool StartUp::RegisterApplicationFont()
 {
-    return QFontDatabase::addApplicationFont(QStringLiteral(":Fonts/CertaSans")) >= 0;
+    return tovi::ScaleFont::EnsureRegistered();
 }
 
 bool StartUp::CreateSharedMemoryFile()

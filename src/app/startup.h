@@ -28,7 +28,8 @@ public:
     static void EnableHighDpiPixmaps();
     // Numbers are written and parsed with a point and no grouping everywhere.
     static void ApplyCLocale();
-    // Registers ":Fonts/CertaSans"; false when the resource cannot be loaded.
+    // Registers ":Fonts/CertaSans" (once per process; the scale painters also do it when first
+    // needed); false when the resource cannot be loaded.
     static bool RegisterApplicationFont();
     // The process-wide memory file in which exports build their payload.
     static bool CreateSharedMemoryFile();

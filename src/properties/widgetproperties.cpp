@@ -39,17 +39,7 @@ WidgetProperties::WidgetProperties(QWidget* pParent)
       m_pFillButton(new QPushButton(QStringLiteral("Fill with scale data"))),
       m_pDefaultsButton(new QPushButton(QStringLiteral("Load defaults for selection")))
 {
-    for (int iSection = pgFunction; iSection < pgInvalid; ++iSection)
-    {
-        PropertyContainer* pContainer = CreateContainer(static_cast<PropertyGroup>(iSection));
-        connect(pContainer, &PropertyContainer::ValidationWarning, this,
-                &WidgetProperties::OnValidationWarning);
-        connect(pContainer, &PropertyContainer::RefreshRequested, this, &WidgetProperties::Refresh);
-        connect(pContainer, &PropertyContainer::Notice, this, &WidgetProperties::OnNotice);
-        pContainer->hide();
-        m_pLayout->addWidget(pContainer);
-        m_containers << pContainer;
-    }
+    // The section boxes come first in the layout; they are made when first needed.
     auto* pSpacer = new QWidget;
     pSpacer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_pLayout->addWidget(pSpacer);
@@ -87,18 +77,51 @@ PropertyContainer* WidgetProperties::CreateContainer(PropertyGroup eSection)
     }
 }
 
+const QList<PropertyContainer*>& WidgetProperties::Containers() const
+{
+    // The editor starts without a project, and the section boxes are a good share of its
+    // start-up: they are made the first time anybody reaches for them.
+    if (m_containers.isEmpty())
+        const_cast<WidgetProperties*>(this)->CreateContainers();
+    return m_containers;
+}
+
+void WidgetProperties::CreateContainers()
+{
+    for (int iSection = pgFunction; iSection < pgInvalid; ++iSection)
+    {
+        PropertyContainer* pContainer = CreateContainer(static_cast<PropertyGroup>(iSection));
+        connect(pContainer, &PropertyContainer::ValidationWarning, this,
+                &WidgetProperties::OnValidationWarning);
+        connect(pContainer, &PropertyContainer::RefreshRequested, this, &WidgetProperties::Refresh);
+        connect(pContainer, &PropertyContainer::Notice, this, &WidgetProperties::OnNotice);
+        pContainer->hide();
+        m_pLayout->insertWidget(m_containers.size(), pContainer);
+        m_containers << pContainer;
+    }
+    if (m_bEngineSet)
+        ApplyEngine();
+}
+
 PropertyContainer* WidgetProperties::Container(PropertyGroup eSection) const
 {
-    return eSection >= pgFunction && eSection < pgInvalid ? m_containers.at(eSection) : nullptr;
+    return eSection >= pgFunction && eSection < pgInvalid ? Containers().at(eSection) : nullptr;
 }
 
 void WidgetProperties::SetEngine(int iEngineType)
 {
     m_iEngineType = iEngineType;
+    m_bEngineSet = true;
+    if (!m_containers.isEmpty())
+        ApplyEngine();
+}
+
+void WidgetProperties::ApplyEngine()
+{
     if (auto* pLimits = qobject_cast<LimitsContainer*>(Container(pgLimits)))
-        pLimits->SetEngine(iEngineType);
+        pLimits->SetEngine(m_iEngineType);
     if (auto* pAlarms = qobject_cast<AlarmContainer*>(Container(pgAlarmLimits)))
-        pAlarms->SetEngine(iEngineType);
+        pAlarms->SetEngine(m_iEngineType);
 }
 
 void WidgetProperties::SetInstrumentFlags(const vexa::Instrument& rInstrument)
@@ -156,7 +179,7 @@ void WidgetProperties::OnItemsSelected(QList<QGraphicsItem*> vpItems, QUndoStack
             return;
     }
     UpdateVisibility();
-    for (PropertyContainer* pContainer : qAsConst(m_containers))
+    for (PropertyContainer* pContainer : Containers())
         pContainer->SetItems(m_selection, m_pUndoStack);
     OnValidationWarning(m_selection.first()->GetWarnings());
     if (m_bScaleDataEnabled && iKind == ekValue)
@@ -169,7 +192,7 @@ void WidgetProperties::UpdateVisibility()
         return;
     const bool bAdmin = QSettings().value(kKeyAdmin, false).toBool();
     const FacetraGraphicsItem* pFirst = m_selection.first();
-    for (PropertyContainer* pContainer : qAsConst(m_containers))
+    for (PropertyContainer* pContainer : Containers())
     {
         const PropertyGroup eSection = pContainer->Section();
         const bool bShown =
@@ -180,7 +203,7 @@ void WidgetProperties::UpdateVisibility()
 
 void WidgetProperties::Refresh()
 {
-    for (PropertyContainer* pContainer : qAsConst(m_containers))
+    for (PropertyContainer* pContainer : Containers())
         pContainer->RefreshValues();
     // A panel showing mixed kinds keeps every section hidden.
     bool bSameKind = true;

@@ -64,13 +64,18 @@ public slots:
 private:
     void Clear();
     void UpdateVisibility();
+    // The section boxes, made on the first call.
+    const QList<PropertyContainer*>& Containers() const;
+    void CreateContainers();
     PropertyContainer* CreateContainer(PropertyGroup eSection);
+    void ApplyEngine();
 
     QList<FacetraGraphicsItem*> m_selection;
     QUndoStack* m_pUndoStack = nullptr;
     bool m_bDefaultsEnabled = false;
     bool m_bScaleDataEnabled = false;
     int m_iEngineType = 0;
+    bool m_bEngineSet = false;
     QVBoxLayout* m_pLayout;
     QList<PropertyContainer*> m_containers;
     MessageBanner* m_pWarningBanner;

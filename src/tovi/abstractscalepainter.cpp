@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "tovi/scalefont.h"
+
 namespace gui::tovi
 {
 
@@ -56,6 +58,7 @@ QColor ToColor(QRgb color)
 AbstractScalePainter::AbstractScalePainter(int iExportFlag)
     : m_aColors{0xFFFFFE, 0xE00A0A, 0xF9DE01, 0x3BAE13, 0x0000FF, 0xFFFFFF}, m_iExport(iExportFlag)
 {
+    ScaleFont::EnsureRegistered();
 }
 
 AbstractScalePainter::~AbstractScalePainter() = default;

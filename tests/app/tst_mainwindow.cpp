@@ -14,8 +14,9 @@
 #include <QWidgetAction>
 
 #include "app/mainwindow.h"
-#include "model/abstractmodel.h"
 #include "app/widgetcentral.h"
+#include "model/abstractmodel.h"
+#include "properties/propertycontainer.h"
 #include "scene/widgetitemslist.h"
 #include "support/testenvironment.h"
 
@@ -94,6 +95,20 @@ private slots:
         QSettings settings;
         QVERIFY(settings.contains("Permissions/admin"));
         QCOMPARE(settings.value("Permissions/admin").toBool(), false);
+    }
+
+    // Work the first picture does not need waits: the property sections are made with the
+    // first selection, and the window icon comes once the window has been painted.
+    void startDefersWhatTheFirstPictureDoesNotNeed()
+    {
+        MainWindow window;
+        QVERIFY(window.findChildren<gui::PropertyContainer*>().isEmpty());
+        QVERIFY(window.windowIcon().cacheKey() == QApplication::windowIcon().cacheKey());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.windowIcon().cacheKey() != QApplication::windowIcon().cacheKey());
+        QVERIFY(!window.windowIcon().pixmap(32, 32).isNull());
+        QVERIFY(window.findChildren<gui::PropertyContainer*>().isEmpty());
     }
 
     void toolbarOrder_data()
