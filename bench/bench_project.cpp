@@ -203,13 +203,14 @@ int main(int argc, char* argv[])
         << (bPeakReset ? "" : "; the peak could not be reset, so this is a lower bound") << "\n";
     if (bPeakReset && ResetPeak())
     {
-        // What the document tree alone takes, for comparison.
+        // What the whole document tree alone would take, for comparison: opening reads the
+        // project in parts and never holds it.
         const long domBefore = StatusKilobytes("VmRSS");
         {
             QDomDocument dom;
             dom.setContent(many, true);
         }
-        out << "  of which the bare QDom tree of the document: "
+        out << "  for comparison, the whole QDom tree of the document: "
             << (PeakKilobytes() - domBefore) / 1024 << " MB\n";
     }
     if (!bOk)

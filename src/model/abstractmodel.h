@@ -23,6 +23,7 @@ namespace gui
 class FacetraGraphicsItem;
 class FacetraScene;
 class Page;
+class ProjectParts;
 } // namespace gui
 
 namespace gui::vexa
@@ -64,6 +65,9 @@ public:
     // Writes the panels and answers how many elements lie inside the screen.
     virtual int WritePanels(XmlWriter& rWriter) = 0;
     virtual void LoadPanel(const QDomElement& rPanel) = 0;
+    // Reads the project from its parts (outline first, then the elements one at a time), as
+    // Load reads it from the whole tree.
+    virtual void LoadParts(const ProjectParts& rParts) = 0;
 
     // Display name, screen size and, once the project has a file, " - " and the file name.
     QString Title() const;

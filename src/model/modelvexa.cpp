@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "file/xmlwriter.h"
+#include "model/projectparts.h"
 #include "parameter/paramfunction.h"
 #include "parameter/units.h"
 #include "scene/facetragraphicsitem.h"
@@ -152,7 +153,10 @@ ModelVexa::ModelVexa(const Instrument& rInstrument)
 {
 }
 
-ModelVexa::~ModelVexa() = default;
+ModelVexa::~ModelVexa()
+{
+    qDeleteAll(m_loaded);
+}
 
 Palette ModelVexa::ElementPalette() const
 {
@@ -227,25 +231,52 @@ bool ModelVexa::Save(QIODevice* pDevice, int* pInside)
 
 void ModelVexa::Load(const QDomElement& rRoot)
 {
-    // The units come first: every element is created for them.
-    m_loaded.clear();
-    ClearSkipped();
-    UnitSelection units = Units();
-    parameter::ReadGlobalUnits(rRoot.firstChildElement(QStringLiteral("global-units")), units);
-    ApplyUnits(units);
-
+    BeginLoading(rRoot);
     const QString qsPanel = QStringLiteral("panel");
     for (QDomElement panel = rRoot.firstChildElement(qsPanel); !panel.isNull();
          panel = panel.nextSiblingElement(qsPanel))
         LoadPanel(panel);
     LoadPanel(rRoot.firstChildElement(QStringLiteral("aliens")));
-    PlaceLoaded();
+    FinishLoading(rRoot);
+}
+
+void ModelVexa::LoadParts(const ProjectParts& rParts)
+{
+    const QDomElement root = rParts.Root();
+    BeginLoading(root);
+    rParts.ForEachElement([this](const QDomElement& rElement) { LoadElement(rElement); });
+    FinishLoading(root);
+}
+
+void ModelVexa::BeginLoading(const QDomElement& rRoot)
+{
+    qDeleteAll(m_loaded);
+    m_loaded.clear();
+    ClearSkipped();
+    UnitSelection units = Units();
+    parameter::ReadGlobalUnits(rRoot.firstChildElement(QStringLiteral("global-units")), units);
+    ApplyUnits(units);
+}
+
+void ModelVexa::FinishLoading(const QDomElement& rRoot)
+{
+    FacetraScene* pScene = FirstScene();
+    // The file lists the topmost element first, and of equal items the one added last lies on
+    // top: adding them in reverse keeps the file's order (saving again writes the same order,
+    // overlaps stay as they were) without restacking the scene for every element.
+    for (auto it = m_loaded.rbegin(); it != m_loaded.rend(); ++it)
+    {
+        if (pScene != nullptr)
+            pScene->addItem((*it)->GraphicsItem());
+        else
+            delete *it;
+    }
+    m_loaded.clear();
 
     const QString qsEngine = rRoot.firstChildElement(QStringLiteral("engine-type")).text();
     if (!qsEngine.isEmpty())
         SetEngineName(qsEngine);
 
-    FacetraScene* pScene = FirstScene();
     if (pScene == nullptr)
         return;
     const QDomElement scale = rRoot.firstChildElement(QStringLiteral("scale"));
@@ -311,51 +342,42 @@ int ModelVexa::WritePanels(XmlWriter& rWriter)
 
 void ModelVexa::LoadPanel(const QDomElement& rPanel)
 {
-    FacetraScene* pScene = FirstScene();
-    if (pScene == nullptr || rPanel.isNull())
+    if (rPanel.isNull())
         return;
     // Comments or stray text between elements are passed over: stopping at them would drop
     // every element after them without a word.
     for (QDomElement element = rPanel.firstChildElement(); !element.isNull();
          element = element.nextSiblingElement())
-    {
-        QString qsKey = element.attribute(QStringLiteral("type"));
-        if (qsKey.isEmpty())
-            qsKey = element.tagName();
-        const std::int32_t iType = ElementTypeOfKey(m_vocabulary, qsKey);
-        if (iType < 0)
-        {
-            // Not every unknown tag is an arc: it is left out, and the user is told.
-            qWarning("%s", qPrintable(QStringLiteral("Unknown element '%1' skipped.").arg(qsKey)));
-            NoteSkipped(qsKey);
-            continue;
-        }
-        // Made without the factory's first refresh: reading paints the element once, from
-        // its loaded properties, which halves the work of opening a large project.
-        FacetraGraphicsItem* pItem =
-            NewElement(PromotedType(iType, element), &m_vocabulary, &Units());
-        if (pItem == nullptr)
-        {
-            qWarning("The Item Does Not Exist!");
-            continue;
-        }
-        m_loaded.emplace_back(pItem, element);
-    }
+        LoadElement(element);
 }
 
-void ModelVexa::PlaceLoaded()
+void ModelVexa::LoadElement(const QDomElement& rElement)
 {
-    FacetraScene* pScene = FirstScene();
-    if (pScene == nullptr)
+    if (FirstScene() == nullptr)
         return;
-    // The file lists the topmost element first, and of equal items the one added last lies on
-    // top: adding them in reverse keeps the file's order (saving again writes the same order,
-    // overlaps stay as they were) without restacking the scene for every element.
-    for (auto it = m_loaded.rbegin(); it != m_loaded.rend(); ++it)
-        pScene->addItem(it->first->GraphicsItem());
-    for (const auto& [pItem, element] : m_loaded)
-        pItem->ReadXml(element);
-    m_loaded.clear();
+    QString qsKey = rElement.attribute(QStringLiteral("type"));
+    if (qsKey.isEmpty())
+        qsKey = rElement.tagName();
+    const std::int32_t iType = ElementTypeOfKey(m_vocabulary, qsKey);
+    if (iType < 0)
+    {
+        // Not every unknown tag is an arc: it is left out, and the user is told.
+        qWarning("%s", qPrintable(QStringLiteral("Unknown element '%1' skipped.").arg(qsKey)));
+        NoteSkipped(qsKey);
+        return;
+    }
+    // Made without the factory's first refresh: reading paints the element once, from its
+    // loaded properties. It reads itself before it joins the scene, which takes the elements
+    // once all are read, in the order that keeps the file's stacking.
+    FacetraGraphicsItem* pItem =
+        NewElement(PromotedType(iType, rElement), &m_vocabulary, &Units());
+    if (pItem == nullptr)
+    {
+        qWarning("The Item Does Not Exist!");
+        return;
+    }
+    pItem->ReadXml(rElement);
+    m_loaded.push_back(pItem);
 }
 
 } // namespace gui::vexa

@@ -2,7 +2,6 @@
 
 #include <QDomElement>
 
-#include <utility>
 #include <vector>
 
 class QGraphicsItem;
@@ -34,6 +33,7 @@ public:
     void Load(const QDomElement& rRoot) override;
     int WritePanels(XmlWriter& rWriter) override;
     void LoadPanel(const QDomElement& rPanel) override;
+    void LoadParts(const ProjectParts& rParts) override;
 
     const ElementVocabulary& Vocabulary() const { return m_vocabulary; }
 
@@ -49,12 +49,15 @@ protected:
     Palette PaletteOf(std::initializer_list<ElementKind> kinds) const;
 
 private:
-    const ElementVocabulary& m_vocabulary;
-    // Adds the elements read by LoadPanel to the scene and reads their properties.
-    void PlaceLoaded();
+    // Loading in three steps, shared by the whole tree and the parts: the units (every element
+    // is made for them), each element, then what the root holds after the panels.
+    void BeginLoading(const QDomElement& rRoot);
+    void LoadElement(const QDomElement& rElement);
+    void FinishLoading(const QDomElement& rRoot);
 
-    // Elements made while loading, in file order (topmost first), with their sub-trees.
-    std::vector<std::pair<FacetraGraphicsItem*, QDomElement>> m_loaded;
+    const ElementVocabulary& m_vocabulary;
+    // Elements read while loading, in file order (topmost first), not yet in the scene.
+    std::vector<FacetraGraphicsItem*> m_loaded;
 };
 
 } // namespace gui::vexa

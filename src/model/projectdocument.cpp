@@ -10,19 +10,27 @@
 namespace gui
 {
 
-ProjectDocument::ParseResult ProjectDocument::Parse(const QByteArray& bytes,
-                                                    QDomDocument* pDocument)
+ProjectDocument::ParseResult ProjectDocument::Check(const QByteArray& bytes)
 {
     ParseResult result;
     const XmlPreCheck::Result check = XmlPreCheck::Check(bytes);
-    if (!check.Passed())
-    {
-        result.refused = check.outcome == XmlPreCheck::ocRefused;
-        result.line = check.line;
-        result.column = check.column;
-        result.message = check.message;
+    result.ok = check.Passed();
+    if (result.ok)
         return result;
-    }
+    result.refused = check.outcome == XmlPreCheck::ocRefused;
+    result.line = check.line;
+    result.column = check.column;
+    result.message = check.message;
+    return result;
+}
+
+ProjectDocument::ParseResult ProjectDocument::Parse(const QByteArray& bytes,
+                                                    QDomDocument* pDocument)
+{
+    ParseResult result = Check(bytes);
+    if (!result.ok)
+        return result;
+    result.ok = false;
     QDomDocument document;
     if (!document.setContent(bytes, true, &result.message, &result.line, &result.column))
         return result;

@@ -43,6 +43,8 @@ public:
     // when they decline.
     using InstrumentQuestion = std::function<vexa::Instrument(const QString& rqsStoredType)>;
 
+    // The safety scan alone: ok when the bytes may be parsed.
+    static ParseResult Check(const QByteArray& bytes);
     static ParseResult Parse(const QByteArray& bytes, QDomDocument* pDocument);
     // The log line for a failed parse, with line, column and the parser's message.
     static QString ErrorLogText(const ParseResult& result);

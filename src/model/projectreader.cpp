@@ -4,6 +4,7 @@
 
 #include "file/boundedfilereader.h"
 #include "model/abstractmodel.h"
+#include "model/projectparts.h"
 #include "model/xmlprecheck.h"
 
 namespace gui
@@ -61,14 +62,20 @@ ProjectReader::Result ProjectReader::Read(const QString& rqsFileName, const QByt
                                           const QString& rqsEngineName)
 {
     Result result;
-    QDomDocument document;
-    result.parse = ProjectDocument::Parse(rBytes, &document);
+    result.parse = ProjectDocument::Check(rBytes);
+    // A project is read in parts, so that a large one never lives in memory as one tree; a
+    // document the parts cannot take is read whole.
+    ProjectParts parts;
+    QDomDocument whole;
+    const bool bInParts = result.parse.ok && parts.Read(rBytes);
+    if (result.parse.ok && !bInParts)
+        result.parse = ProjectDocument::Parse(rBytes, &whole);
     if (!result.parse.ok)
     {
         result.outcome = result.parse.refused ? roRefused : roMalformed;
         return result;
     }
-    const QDomElement root = document.documentElement();
+    const QDomElement root = bInParts ? parts.Root() : whole.documentElement();
     const ProjectDocument::InstrumentResult found = ProjectDocument::InstrumentOf(root, rAsk);
     result.instrument = found.instrument;
     result.outcome = OutcomeOf(found.status);
@@ -84,7 +91,10 @@ ProjectReader::Result ProjectReader::Read(const QString& rqsFileName, const QByt
     // The file's own engine, when it names one, replaces the given one while loading.
     result.model->SetEngineName(rqsEngineName);
     result.model->SetFileName(rqsFileName);
-    result.model->Load(root);
+    if (bInParts)
+        result.model->LoadParts(parts);
+    else
+        result.model->Load(root);
     result.model->SetNew(false);
     result.skipped = result.model->SkippedOnLoad();
     return result;
