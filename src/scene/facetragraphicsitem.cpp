@@ -11,6 +11,7 @@
 #include "scene/facetragroupitem.h"
 #include "scene/facetrascene.h"
 #include "scene/propertytable.h"
+#include "scene/veiledpicture.h"
 
 namespace gui
 {
@@ -372,18 +373,38 @@ void FacetraGraphicsItem::paint(QPainter* pPainter, const QStyleOptionGraphicsIt
     }
     if (bInside)
     {
+        m_pVeiled.reset();
         QGraphicsPixmapItem::paint(pPainter, pOption, pWidget);
     }
     else
     {
         pPainter->setRenderHint(QPainter::SmoothPixmapTransform,
                                 transformationMode() == Qt::SmoothTransformation);
-        pPainter->drawPixmap(offset(), QGraphicsPixmapItem::pixmap());
-        PaintOutsidePage(pPainter, boundingRect(), isSelected());
+        PaintVeiled(*pPainter);
     }
     const FacetraScene* pScene = GetScene();
     if (!m_bValid && !(pScene && pScene->IsDrawingPicture()))
         PaintWarningMark(pPainter, boundingRect());
+}
+
+void FacetraGraphicsItem::PaintVeiled(QPainter& rPainter)
+{
+    const QPixmap picture = QGraphicsPixmapItem::pixmap();
+    // Small enough for the function wrapper to hold without allocating.
+    const std::function<void(QPainter&)> paintPlain = [this, &picture](QPainter& rTarget)
+    {
+        rTarget.drawPixmap(offset(), picture);
+        PaintOutsidePage(&rTarget, boundingRect(), isSelected());
+    };
+    if (!isSelected())
+    {
+        if (!m_pVeiled)
+            m_pVeiled = std::make_unique<VeiledPicture>();
+        const QRectF area = boundingRect().united(QRectF(offset(), m_pictureSize));
+        if (m_pVeiled->Paint(rPainter, picture, area, paintPlain))
+            return;
+    }
+    paintPlain(rPainter);
 }
 
 void FacetraGraphicsItem::PaintOutsidePage(QPainter* pPainter, const QRectF& rBounds,

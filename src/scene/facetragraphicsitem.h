@@ -16,6 +16,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <memory>
+
 #include "parameter/units.h"
 #include "scene/propertytype.h"
 
@@ -26,6 +28,7 @@ namespace gui
 {
 
 class FacetraScene;
+class VeiledPicture;
 
 class FacetraGraphicsItem : public QObject, public QGraphicsPixmapItem
 {
@@ -173,6 +176,9 @@ protected:
     int CurrentUnit() const;
 
 private:
+    // The picture and its veil outside the page, composed once where that looks the same.
+    void PaintVeiled(QPainter& rPainter);
+
     const parameter::GlobalUnits* m_pUnits;
     PropertyList m_lProperties;
     QColor m_stateColor;
@@ -181,6 +187,8 @@ private:
     // Size of the painted picture in pixels and in scene units; empty without one.
     QSize m_picturePixels;
     QSizeF m_pictureSize;
+    // Made the first time the item is painted outside the page.
+    std::unique_ptr<VeiledPicture> m_pVeiled;
     bool m_bPicturePending = false;
     bool m_bValid;
     bool m_bGroupable;

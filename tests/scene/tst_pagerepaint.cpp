@@ -2,7 +2,8 @@
 // item by item from the bottom: the screen area as a rasterized rectangle, every picture,
 // a red veil at 30 % over each element outside the screen (a dashed frame when selected)
 // and the instrument face on top. Checked at every zoom level, also with offsets that put
-// edges between device pixels, and for the screen area alone under such transformations.
+// edges between device pixels, into a pixmap and into an image; and for the screen area
+// alone under such transformations.
 
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
@@ -17,6 +18,7 @@
 #include "scene/facetragraphicsitem.h"
 #include "scene/facetrascene.h"
 #include "scene/pagebackgrounditem.h"
+#include "scene/veiledpicture.h"
 #include "scene/widgetpage.h"
 #include "support/testenvironment.h"
 #include "vexa/arc.h"
@@ -145,6 +147,28 @@ private slots:
         QVERIFY(paint(screen) == paint(plain));
     }
 
+    // Only a picture without partly transparent pixels may have its veil composed into it.
+    void hardEdgedPictures_data()
+    {
+        QTest::addColumn<QColor>("pixel");
+        QTest::addColumn<bool>("hard");
+        QTest::newRow("opaque") << QColor(10, 200, 30) << true;
+        QTest::newRow("transparent") << QColor(Qt::transparent) << true;
+        QTest::newRow("half transparent") << QColor(10, 200, 30, 128) << false;
+        QTest::newRow("almost opaque") << QColor(10, 200, 30, 254) << false;
+    }
+
+    void hardEdgedPictures()
+    {
+        QFETCH(QColor, pixel);
+        QFETCH(bool, hard);
+        QImage image(7, 5, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setPixelColor(0, 0, Qt::white);
+        image.setPixelColor(6, 4, pixel);
+        QCOMPARE(gui::VeiledPicture::IsHardEdged(QPixmap::fromImage(image)), hard);
+    }
+
     void viewLooksAsThePagePaintedPlainly_data()
     {
         QTest::addColumn<int>("level");
@@ -208,9 +232,13 @@ private slots:
         page.View()->translate(shift.x(), shift.y());
         QApplication::processEvents();
 
-        const QImage shown = page.View()->viewport()->grab().toImage();
-        QCOMPARE(shown.size(), page.View()->viewport()->size());
-        QVERIFY(shown == PaintPagePlain(page, shown));
+        // Into a pixmap as a grab paints, and into an image as the window's backing store.
+        const QImage grabbed = page.View()->viewport()->grab().toImage();
+        QCOMPARE(grabbed.size(), page.View()->viewport()->size());
+        QVERIFY(grabbed == PaintPagePlain(page, grabbed));
+        QImage stored(grabbed.size(), QImage::Format_RGB32);
+        page.View()->viewport()->render(&stored);
+        QVERIFY(stored == PaintPagePlain(page, stored));
     }
 };
 
