@@ -41,16 +41,6 @@ BandContainer Bands(float fLow, const QList<QPair<char, float>>& rEdges)
     return bands;
 }
 
-QVariant Value(const PropertyValues& rValues, PropertyType eKey)
-{
-    for (const PropertyValue& rPair : rValues)
-    {
-        if (rPair.first == eKey)
-            return rPair.second;
-    }
-    return {};
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(BandContainer)
