@@ -60,6 +60,14 @@ def projects():
             b"<height>2147483647</height></bar-fuel></panel>"),
         "hostile-truncated.fcp": (HEAD + VEXA + b"<panel><value><x>1</x><y"),
         "hostile-binary.fcp": bytes(range(256)) * 4,
+        # Shapes that take the other reading paths: the outline and its elements one at a
+        # time, and the whole tree for a document the parts cannot take.
+        "seed-texts-and-comments.fcp": project(
+            b"<!-- c --><panel>stray" + label(b" ") + b"<?pi x?>" + label(b"a<!-- c -->b", y=30)
+            + label(b"<![CDATA[<x>]]>", y=50) + b"<gizmo/></panel><scale><b> </b></scale>"),
+        "seed-aliens-before-panel.fcp": HEAD + VEXA + b"<aliens>" + label(b"A", 900)
+        + b"</aliens><panel>" + label(b"B") + b"</panel></tovi>\n",
+        "seed-undeclared-prefix.fcp": project(b"<p:panel/><panel>" + label(b"C") + b"</panel>"),
     }
 
 
