@@ -9,7 +9,7 @@
 #include "app/convertcommand.h"
 #include "app/defaultscommand.h"
 #include "app/exportcommand.h"
-#include "app/inspectcommand.h"
+#include "app/panelreportcommand.h"
 #include "app/startup.h"
 
 namespace gui
@@ -41,7 +41,7 @@ CliTool::CliTool()
     m_commands.push_back(std::make_unique<DefaultsCommand>());
     m_commands.push_back(std::make_unique<CliRender>());
     m_commands.push_back(std::make_unique<ExportCommand>());
-    m_commands.push_back(std::make_unique<InspectCommand>());
+    m_commands.push_back(std::make_unique<PanelReportCommand>());
     m_commands.push_back(std::make_unique<CliSvgCommand>());
 }
 

@@ -1,4 +1,4 @@
-#include "inspectcommand.h"
+#include "panelreportcommand.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -31,12 +31,12 @@ QString Text(const QJsonValue& rValue)
 
 } // namespace
 
-QString InspectCommand::Name() const
+QString PanelReportCommand::Name() const
 {
     return QStringLiteral("inspect");
 }
 
-QString InspectCommand::Usage() const
+QString PanelReportCommand::Usage() const
 {
     return QStringLiteral("  inspect FILE.fxb [--json]\n"
                           "                           check a panel file (magic, length, CRC) "
@@ -44,12 +44,12 @@ QString InspectCommand::Usage() const
                           "                           panels and element records\n");
 }
 
-QList<QCommandLineOption> InspectCommand::Options() const
+QList<QCommandLineOption> PanelReportCommand::Options() const
 {
     return {QCommandLineOption(QStringLiteral("json"))};
 }
 
-QString InspectCommand::Take(const QCommandLineParser& rParser)
+QString PanelReportCommand::Take(const QCommandLineParser& rParser)
 {
     const QStringList positional = rParser.positionalArguments();
     if (positional.size() != 1)
@@ -59,7 +59,7 @@ QString InspectCommand::Take(const QCommandLineParser& rParser)
     return QString();
 }
 
-int InspectCommand::Run()
+int PanelReportCommand::Run()
 {
     tovi::FxbReader reader;
     if (!reader.ReadFile(m_qsPath))
@@ -76,7 +76,7 @@ int InspectCommand::Run()
     return ecDone;
 }
 
-void InspectCommand::PrintText(const QString& rqsPath, const tovi::FxbReader& rReader,
+void PanelReportCommand::PrintText(const QString& rqsPath, const tovi::FxbReader& rReader,
                                QTextStream& rOut)
 {
     rOut << rqsPath << ": " << rReader.TotalLength() << " bytes, CRC " << Hex(rReader.Crc()) << ", "
@@ -97,7 +97,7 @@ void InspectCommand::PrintText(const QString& rqsPath, const tovi::FxbReader& rR
     }
 }
 
-void InspectCommand::PrintJson(const QString& rqsPath, const tovi::FxbReader& rReader,
+void PanelReportCommand::PrintJson(const QString& rqsPath, const tovi::FxbReader& rReader,
                                QTextStream& rOut)
 {
     QJsonArray panels;

@@ -15,7 +15,7 @@ class FxbReader;
 // "facetra-cli inspect FILE.fxb [--json]": checks a panel file (magic, length, CRC, whole
 // panels) and prints every panel and element record in the names of the project file, as
 // text or as one JSON document.
-class InspectCommand : public CliCommand
+class PanelReportCommand : public CliCommand
 {
 public:
     QString Name() const override;
